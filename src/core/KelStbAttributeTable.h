@@ -1,0 +1,262 @@
+// The attribute engine: one table per element class describes its attributes, and one reader and one writer
+// serve every table, with the standard shapes of loading (leaf, container, container with attributes).
+#pragma once
+
+#include <cassert>
+#include <cfloat>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "core/KelStbElement.h"
+#include "core/KelStbXml.h"
+
+// How an attribute's text is read and written.
+enum class ValueKind {
+  Int,     // int field; read as _wtoi does, written "%d"
+  Double,  // double field; read as _wtof does, written "%f"
+  Text,    // std::wstring field; read and written unchanged
+  Bool,    // int or bool field; read with TextToBool (1 or 0), written "TRUE" / "FALSE" (BoolToText)
+};
+
+// When Save writes an attribute (the version's name must exist as well).
+enum class WriteRule {
+  Always,       // even when unset: INT_MIN gives -2147483648, DBL_MIN 0.000000, an empty text an empty value
+  WhenSet,      // integer not INT_MIN, double not DBL_MIN, text not empty (a bool field is always set)
+  OutsideBand,  // a number outside the closed band -band..band (an unset double lies inside it)
+  Positive,     // a number greater than 0 (and set)
+  NonNegative,  // a number of 0 or more (and set)
+  Never,        // read only; never written
+};
+
+// The field of class T that one attribute reads and writes: a pointer to a named member.
+template <class T>
+class KelStbField {
+public:
+  constexpr KelStbField(int T::*field) : m_field(field) {}
+  constexpr KelStbField(double T::*field) : m_field(field) {}
+  constexpr KelStbField(std::wstring T::*field) : m_field(field) {}
+  constexpr KelStbField(bool T::*field) : m_field(field) {}
+
+  std::variant<int T::*, double T::*, std::wstring T::*, bool T::*> m_field;
+};
+
+// One row of a class's attribute table. Rows are kept in the order the attributes are written.
+template <class T>
+struct KelStbAttribute {
+  KelStbField<T> field;
+  const wchar_t* name1x;  // name in ST-Bridge 1.x documents; null when 1.x has no such attribute
+  const wchar_t* name20;  // name in ST-Bridge 2.0 documents (version code 3); null when 2.0 has none
+  ValueKind kind;
+  WriteRule write;
+  double band = 0.0001;   // half width of the band of WriteRule::OutsideBand
+};
+
+template <class T>
+using KelStbAttributeTable = std::span<const KelStbAttribute<T>>;
+
+// What a container's child handler did with a child element.
+enum class ChildResult {
+  Loaded,   // the child was consumed whole (loaded, or skipped on purpose)
+  Failed,   // the child's Load failed: the container's Load fails at once
+  Unknown,  // not a child of this class: logged as unsupported and skipped with its subtree
+};
+
+// Gets the local name of a child element with the reader on its start tag, and must consume it whole
+// unless it answers Unknown.
+using KelStbChildLoader = std::function<ChildResult(const std::wstring& name, kel::XmlReader& reader)>;
+// Writes the children in their fixed order; false at the first failing child.
+using KelStbChildSaver = std::function<bool(kel::XmlWriter& writer)>;
+// Given an attribute the table does not know; true when the class handled it (it is then not logged).
+using KelStbAttributeHook = std::function<bool(const std::wstring& name, const std::wstring& value)>;
+
+namespace kel::engine {
+
+// A field of one object, type-erased, as the engine's reader and writer see it.
+struct FieldSlot {
+  void* field;
+  enum class Type { Int, Double, Text, Bool } type;
+};
+
+// The row's name for the version code (3: 2.0 name, else 1.x name); may be null.
+inline const wchar_t* NameFor(const wchar_t* name1x, const wchar_t* name20, int version) {
+  return version == 3 ? name20 : name1x;
+}
+
+int VersionOf(const CKelStbManager* manager);
+void NoteLoadedId(CKelStbManager* manager, int id);
+void LogUnknownAttribute(CKelStbManager* manager, const wchar_t* className, const wchar_t* operation,
+                         const std::wstring& name);
+// Stores the attribute text into the field as the kind reads it.
+void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value);
+// Writes one attribute when the rule allows; false (logged) when the write fails.
+bool WriteValue(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, WriteRule rule, double band,
+                const wchar_t* name, CKelStbManager* manager, const wchar_t* className,
+                const wchar_t* operation);
+
+template <class T>
+FieldSlot SlotOf(T& object, const KelStbField<T>& field) {
+  return std::visit(
+      [&object](auto member) -> FieldSlot {
+        using M = std::remove_reference_t<decltype(object.*member)>;
+        void* address = const_cast<void*>(static_cast<const void*>(&(object.*member)));
+        if constexpr (std::is_same_v<M, int>) return {address, FieldSlot::Type::Int};
+        else if constexpr (std::is_same_v<M, double>) return {address, FieldSlot::Type::Double};
+        else if constexpr (std::is_same_v<M, std::wstring>) return {address, FieldSlot::Type::Text};
+        else return {address, FieldSlot::Type::Bool};
+      },
+      field.m_field);
+}
+
+}  // namespace kel::engine
+
+// Reads the attributes of the element the reader stands on into the object: each attribute name is compared,
+// ignoring case, with the table's names of the manager's version, in table order; the first match stores the
+// value. An attribute the table does not know goes to the hook, and when the hook does not take it, it is
+// logged as "<class>::<operation> 未対応の属性[%s]\n" and ignored. False when the element has no attribute at
+// all or an attribute cannot be read. The reader is left on the last attribute. An id element reports its id
+// to the manager, so that new ids continue past the loaded ones.
+template <class T>
+bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& reader, const wchar_t* className,
+                    const wchar_t* operation = L"Load", const KelStbAttributeHook& hook = nullptr) {
+  CKelStbManager* manager = object.GetManager();
+  if (!reader.MoveToFirstAttribute()) return false;
+  const int version = kel::engine::VersionOf(manager);
+  std::wstring name;
+  std::wstring value;
+  do {
+    if (!ReadAttribute(reader, name, value)) return false;
+    const KelStbAttribute<T>* match = nullptr;
+    for (const KelStbAttribute<T>& row : table) {
+      const wchar_t* rowName = kel::engine::NameFor(row.name1x, row.name20, version);
+      if (rowName && IsSameName(name, rowName)) {
+        match = &row;
+        break;
+      }
+    }
+    if (match) {
+      kel::engine::StoreValue(kel::engine::SlotOf(object, match->field), match->kind, value);
+      continue;
+    }
+    if (hook && hook(name, value)) continue;
+    kel::engine::LogUnknownAttribute(manager, className, operation, name);
+  } while (reader.MoveToNextAttribute());
+  if constexpr (std::is_base_of_v<CKelStbIdElement, T>) kel::engine::NoteLoadedId(manager, object.GetId());
+  return true;
+}
+
+// A leaf: the attributes, then whatever content the element has is skipped. False without any attribute.
+template <class T>
+bool LoadLeaf(T& object, KelStbAttributeTable<T> table, kel::XmlReader& reader, const wchar_t* className,
+              const wchar_t* operation = L"Load", const KelStbAttributeHook& hook = nullptr) {
+  if (!LoadAttributes(object, table, reader, className, operation, hook)) return false;
+  ReadEndElement(reader);
+  return true;
+}
+
+// The two forms of the message for text, comments and other nodes met among the children: most classes use
+// the first; the 2.0 axis groups, the drawing axes and a few others the second, with a blank before each "=".
+constexpr const wchar_t* kNodeMessagePlain = L"type=%d value=%s\n";
+constexpr const wchar_t* kNodeMessageSpaced = L"type =%d value =%s\n";
+
+// The child elements of a non-empty element, up to its end tag (or a reader error or the end of input, which
+// end the loop with true). Unknown children are logged as "<class>::<operation> 未対応の子要素[%s]\n" and
+// skipped; text, comments and other nodes are logged with nodeMessage (node type, value); whitespace is
+// ignored. False when a child's name cannot be read or the loader answers Failed.
+bool LoadChildren(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t* className,
+                  const KelStbChildLoader& loader, const wchar_t* operation = L"Load",
+                  const wchar_t* nodeMessage = kNodeMessagePlain);
+
+// A container without attributes: an empty element logs "<class>::<operation> 空要素のため終了\n" and loads;
+// otherwise its children as LoadChildren reads them.
+bool LoadContainer(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t* className,
+                   const KelStbChildLoader& loader, const wchar_t* operation = L"Load",
+                   const wchar_t* nodeMessage = kNodeMessagePlain);
+
+// Logs the empty-container message "<class>::<operation> 空要素のため終了\n".
+void LogEmptyContainer(CKelStbManager* manager, const wchar_t* className, const wchar_t* operation = L"Load");
+
+// A container with attributes: emptiness is noted before the attributes are read as LoadAttributes reads
+// them (none at all fails); an empty element then logs the empty-container message, otherwise the children.
+template <class T>
+bool LoadContainerWithAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& reader,
+                                 const wchar_t* className, const KelStbChildLoader& loader,
+                                 const wchar_t* operation = L"Load", const KelStbAttributeHook& hook = nullptr,
+                                 const wchar_t* nodeMessage = kNodeMessagePlain) {
+  const bool empty = reader.IsEmptyElement();
+  if (!LoadAttributes(object, table, reader, className, operation, hook)) return false;
+  if (empty) {
+    LogEmptyContainer(object.GetManager(), className, operation);
+    return true;
+  }
+  reader.MoveToElement();
+  return LoadChildren(reader, object.GetManager(), className, loader, operation, nodeMessage);
+}
+
+// The start tag with the element's name; false (logged "<class>::<operation> 要素の開始に失敗\n") on failure.
+bool SaveStart(kel::XmlWriter& writer, const CKelStbElement& element, const wchar_t* className,
+               const wchar_t* operation = L"Save");
+// The end tag; false (logged "<class>::<operation> 要素の終了に失敗\n") on failure.
+bool SaveEnd(kel::XmlWriter& writer, const CKelStbElement& element, const wchar_t* className,
+             const wchar_t* operation = L"Save");
+
+// The table's attributes in table order, each under the name of the manager's version and by its write
+// rule; rows without a name in that version are not written. False at the first failing write, logged as
+// "<class>::<operation> 属性[%s]の書き込みに失敗\n" with the attribute's name.
+template <class T>
+bool SaveAttributes(kel::XmlWriter& writer, const T& object, KelStbAttributeTable<T> table,
+                    const wchar_t* className, const wchar_t* operation = L"Save") {
+  CKelStbManager* manager = object.GetManager();
+  const int version = kel::engine::VersionOf(manager);
+  for (const KelStbAttribute<T>& row : table) {
+    const wchar_t* name = kel::engine::NameFor(row.name1x, row.name20, version);
+    if (!name) continue;
+    if (!kel::engine::WriteValue(writer, kel::engine::SlotOf(const_cast<T&>(object), row.field), row.kind,
+                                 row.write, row.band, name, manager, className, operation))
+      return false;
+  }
+  return true;
+}
+
+// The standard Save: start tag, the table's attributes, the children (when given), end tag.
+template <class T>
+bool SaveElement(kel::XmlWriter& writer, const T& object, KelStbAttributeTable<T> table,
+                 const wchar_t* className, const KelStbChildSaver& children = nullptr,
+                 const wchar_t* operation = L"Save") {
+  if (!SaveStart(writer, object, className, operation)) return false;
+  if (!SaveAttributes(writer, object, table, className, operation)) return false;
+  if (children && !children(writer)) return false;
+  return SaveEnd(writer, object, className, operation);
+}
+
+// Loads one more child of class C (constructed with the manager) and appends it; a child whose Load fails
+// is deleted and not kept.
+template <class C>
+ChildResult LoadListChild(std::vector<std::unique_ptr<C>>& list, CKelStbManager* manager,
+                          kel::XmlReader& reader) {
+  auto child = std::make_unique<C>(manager);
+  if (!child->Load(reader)) return ChildResult::Failed;
+  list.push_back(std::move(child));
+  return ChildResult::Loaded;
+}
+
+// Loads into the single owned child, creating it first when absent (a created child stays, also when its
+// Load fails, as a getter would have created it).
+template <class C>
+ChildResult LoadOwnedChild(std::unique_ptr<C>& child, CKelStbManager* manager, kel::XmlReader& reader) {
+  if (!child) child = std::make_unique<C>(manager);
+  return child->Load(reader) ? ChildResult::Loaded : ChildResult::Failed;
+}
+
+// Saves every element of the list in order; false at the first failing one.
+template <class C>
+bool SaveList(kel::XmlWriter& writer, const std::vector<std::unique_ptr<C>>& list) {
+  for (const std::unique_ptr<C>& child : list)
+    if (!child->Save(writer)) return false;
+  return true;
+}

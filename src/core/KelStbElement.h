@@ -1,0 +1,50 @@
+// Bases of every element of the document: CKelStbElement and the elements with an id, CKelStbIdElement.
+#pragma once
+
+#include <climits>
+
+#include "platform/XmlReader.h"
+#include "platform/XmlWriter.h"
+
+class CKelStbManager;
+class CKelStbExtProperty;
+
+// An element of the document. It keeps a pointer to its manager (not owned; the manager owns the whole tree
+// and outlives it) for the version code, new ids and log messages.
+class CKelStbElement {
+public:
+  explicit CKelStbElement(CKelStbManager* pManager) : m_pManager(pManager) {}
+  virtual ~CKelStbElement() = default;
+
+  CKelStbElement(const CKelStbElement&) = delete;
+  CKelStbElement& operator=(const CKelStbElement&) = delete;
+
+  // Reads the element the reader stands on (its start tag) up to and including its end. False when the
+  // element cannot be read; what was read before stays.
+  virtual bool Load(kel::XmlReader& reader) = 0;
+  // Writes the element with its attributes and children. False at the first failing write (logged).
+  virtual bool Save(kel::XmlWriter& writer) = 0;
+  // The element's XML name for the manager's current version; never null.
+  virtual const wchar_t* GetElementName() const = 0;
+
+  CKelStbManager* GetManager() const { return m_pManager; }
+
+protected:
+  CKelStbManager* m_pManager;
+};
+
+// An element that carries an integer "id" (INT_MIN until set).
+class CKelStbIdElement : public CKelStbElement {
+public:
+  explicit CKelStbIdElement(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+
+  // The extension property with that key of this element (its current element name and id) in the
+  // extension with that identifier (null: the manager's default one). Null when there is none. The
+  // property stays owned by the extensions.
+  virtual CKelStbExtProperty* GetExtProperty(const wchar_t* szKey, const wchar_t* szIdentifier);
+
+  int GetId() const { return m_id; }
+
+protected:
+  int m_id = INT_MIN;
+};

@@ -1,0 +1,185 @@
+// CKelStbManager: services of the model's elements, and the load and save roads of the document.
+#include "core/KelStbManager.h"
+
+#include "core/KelLogOut.h"
+#include "core/KelStbCommon.h"
+#include "core/KelStbRoot.h"
+#include "core/KelStbXml.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Notify.h"
+#include "platform/XmlWriter.h"
+
+namespace {
+
+constexpr std::size_t kLogBufferSize = 4096;
+constexpr const wchar_t* kWarningTitle = L"警告";
+
+}  // namespace
+
+CKelStbManager::CKelStbManager(CKelLogOut* pLogOut) : m_pLogOut(pLogOut) {
+  m_pRoot = std::make_unique<CKelStbRoot>(this);
+}
+
+CKelStbManager::~CKelStbManager() { m_pRoot.reset(); }
+
+int CKelStbManager::GetVersion() const { return m_pRoot ? m_pRoot->GetVersionCode() : 0; }
+
+int CKelStbManager::NextId() { return ++m_nLastId; }
+
+void CKelStbManager::NoteLoadedId(int id) {
+  if (id > m_nLastId) m_nLastId = id;
+}
+
+void CKelStbManager::LogPrintf(const wchar_t* format, ...) {
+  if (!m_pLogOut) return;
+  va_list args;
+  va_start(args, format);
+  LogPrintfV(format, args);
+  va_end(args);
+}
+
+void CKelStbManager::LogPrintfV(const wchar_t* format, va_list args) {
+  if (!m_pLogOut) return;
+  wchar_t buffer[kLogBufferSize];
+  if (kel::FormatBufferV(buffer, kLogBufferSize, format, args) < 0) return;
+  // The finished text is an argument, never a format again, so that a '%' read from a file stays as it is.
+  m_pLogOut->Printf(LOG_ERR, L"%s", buffer);
+}
+
+CKelStbExtProperty* CKelStbManager::GetExtProperty(const wchar_t* szObjectName, int nObjectId,
+                                                   const wchar_t* szKey, const wchar_t* szIdentifier) {
+  // Answered by the root's extensions once their class is hooked in.
+  (void)szObjectName;
+  (void)nObjectId;
+  (void)szKey;
+  (void)szIdentifier;
+  return nullptr;
+}
+
+bool CKelStbManager::Load(const wchar_t* szPath) {
+  std::string bytes;
+  if (!szPath || !kel::ReadFileBytes(szPath, bytes)) {
+    LogPrintf(L"CKelStbManager::Load SHCreateStreamOnFile失敗[%s]\n", szPath ? szPath : L"");
+    kel::Notify(kWarningTitle, L"SHCreateStreamOnFile失敗", kel::kNotifyWarning);
+    return false;
+  }
+  return LoadMemory(bytes.data(), bytes.size());
+}
+
+bool CKelStbManager::LoadMemory(const void* data, std::size_t size) {
+  // A first pass reads the whole document without taking anything from it, so that a document that cannot be
+  // read to its end (malformed, truncated, undecodable, a DTD or an entity) is refused with the model
+  // unchanged, instead of leaving a part of it behind as if it were the whole.
+  {
+    kel::XmlReader check;
+    check.OpenMemory(data, size);
+    bool hasRoot = false;
+    kel::XmlNodeType type = kel::XmlNodeType::None;
+    kel::XmlReadResult result;
+    while ((result = check.Read(&type)) == kel::XmlReadResult::Ok) {
+      // An ST-Bridge file has no use for a DTD; one is refused rather than half honoured.
+      if (type == kel::XmlNodeType::DocumentType) {
+        LogPrintf(L"CKelStbManager::Load DTDを含む文書は読まない\n");
+        return false;
+      }
+      std::wstring name;
+      if (type == kel::XmlNodeType::Element && check.GetDepth() == 0 && GetLocalName(check, name) &&
+          IsSameName(name, CKelStbRoot::ElementName))
+        hasRoot = true;
+    }
+    if (result == kel::XmlReadResult::Error) {
+      LogPrintf(L"CKelStbManager::Load 文書を最後まで読めない(%d行目) %s\n", check.GetLineNumber(),
+                check.GetErrorText().c_str());
+      return false;
+    }
+    if (!hasRoot) {
+      LogPrintf(L"CKelStbManager::Load ST_BRIDGE要素がない\n");
+      return false;
+    }
+  }
+  kel::XmlReader reader;
+  reader.OpenMemory(data, size);
+  if (ReadDocument(reader)) return true;
+  m_bIncomplete = true;
+  return false;
+}
+
+bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
+  kel::XmlNodeType type = kel::XmlNodeType::None;
+  while (reader.Read(&type) == kel::XmlReadResult::Ok) {
+    switch (type) {
+      case kel::XmlNodeType::EndElement:
+        return true;
+      case kel::XmlNodeType::XmlDeclaration:
+      case kel::XmlNodeType::Whitespace:
+        break;
+      case kel::XmlNodeType::Element: {
+        std::wstring name;
+        if (!GetLocalName(reader, name)) return false;
+        if (IsSameName(name, CKelStbRoot::ElementName)) {
+          if (!m_pRoot->Load(reader)) return false;
+          break;
+        }
+        LogPrintf(L"CKelStbManager::Load 未対応の子要素[%s]\n", name.c_str());
+        ReadEndElement(reader);
+        break;
+      }
+      default: {
+        std::wstring value;
+        GetValue(reader, value);
+        LogPrintf(L"type=%d value=%s\n", static_cast<int>(type), value.c_str());
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+bool CKelStbManager::Save(const wchar_t* szPath) {
+  if (m_bIncomplete) {
+    LogPrintf(L"CKelStbManager::Save 読み込みに失敗した文書のため保存しない\n");
+    return false;
+  }
+  kel::ReplacingFileSink sink;
+  if (!szPath || !sink.Open(szPath)) {
+    LogPrintf(L"CKelStbManager::Save SHCreateStreamOnFile失敗[%s]\n", szPath ? szPath : L"");
+    kel::Notify(kWarningTitle, L"SHCreateStreamOnFile失敗", kel::kNotifyWarning);
+    return false;
+  }
+  if (!SaveToSink(sink)) return false;  // the sink removes its new file; the target stays as it was
+  if (!sink.Commit()) {
+    LogPrintf(L"CKelStbManager::Save Flush失敗[%s]\n", szPath);
+    kel::Notify(kWarningTitle, L"Flush失敗", kel::kNotifyWarning);
+    return false;
+  }
+  return true;
+}
+
+bool CKelStbManager::SaveToSink(kel::ByteSink& sink) {
+  if (m_bIncomplete) {
+    LogPrintf(L"CKelStbManager::Save 読み込みに失敗した文書のため保存しない\n");
+    return false;
+  }
+  const auto fail = [this](const wchar_t* step) {
+    LogPrintf(L"CKelStbManager::Save %s\n", step);
+    kel::Notify(kWarningTitle, step, kel::kNotifyWarning);
+    return false;
+  };
+  kel::XmlWriter writer(sink);
+  if (!writer.WriteStartDocument()) return fail(L"WriteStartDocument失敗");
+  if (!m_pRoot->Save(writer)) return false;
+  if (!writer.WriteEndDocument()) return fail(L"WriteEndDocument失敗");
+  if (!writer.Flush()) return fail(L"Flush失敗");
+  return true;
+}
+
+bool CKelStbManager::SetCommon(const wchar_t* szGlobalId, const wchar_t* szProjectName, const wchar_t* szAppName,
+                               const wchar_t* szConcreteStrength, const wchar_t* szSteelStandardCode) {
+  return m_pRoot->GetCommon()->SetCommon(szGlobalId, szProjectName, szAppName, szConcreteStrength,
+                                         szSteelStandardCode);
+}
+
+bool CKelStbManager::AddReinforcementStrength(const wchar_t* szD, const wchar_t* szSD) {
+  return m_pRoot->GetCommon()->AddReinforcementStrength(szD, szSD);
+}

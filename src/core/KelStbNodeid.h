@@ -1,0 +1,19 @@
+// CKelStbNodeid: one entry of a node id list, "StbNodeid" (1.x) or "StbNodeId" (2.0), whose only attribute is "id".
+#pragma once
+
+#include "core/KelStbAttributeTable.h"
+#include "core/KelStbElement.h"
+
+class CKelStbNodeid : public CKelStbIdElement {
+public:
+  explicit CKelStbNodeid(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
+
+  bool Load(kel::XmlReader& reader) override;
+  bool Save(kel::XmlWriter& writer) override;
+  const wchar_t* GetElementName() const override;
+
+  // Stores the node id unchanged.
+  void SetId(int id) { m_id = id; }
+
+  static const KelStbAttribute<CKelStbNodeid> kAttributes[];
+};

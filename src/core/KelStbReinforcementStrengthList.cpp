@@ -1,0 +1,33 @@
+// CKelStbReinforcementStrengthList: the reinforcement strengths of the common data, in document order.
+#include "core/KelStbReinforcementStrengthList.h"
+
+#include "core/KelStbAttributeTable.h"
+
+const wchar_t* const CKelStbReinforcementStrengthList::ElementName = L"StbReinforcement_Strength_List";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbReinforcementStrengthList";
+}  // namespace
+
+const wchar_t* CKelStbReinforcementStrengthList::GetElementName() const { return ElementName; }
+
+bool CKelStbReinforcementStrengthList::Load(kel::XmlReader& reader) {
+  return LoadContainer(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
+    if (IsSameName(name, CKelStbReinforcementStrength::ElementName))
+      return LoadListChild(m_strengths, m_pManager, r);
+    return ChildResult::Unknown;
+  });
+}
+
+bool CKelStbReinforcementStrengthList::Save(kel::XmlWriter& writer) {
+  if (!SaveStart(writer, *this, kClassName)) return false;
+  if (!SaveList(writer, m_strengths)) return false;
+  return SaveEnd(writer, *this, kClassName);
+}
+
+bool CKelStbReinforcementStrengthList::Add(const wchar_t* szD, const wchar_t* szSD) {
+  auto strength = std::make_unique<CKelStbReinforcementStrength>(m_pManager);
+  strength->Set(szD, szSD);
+  m_strengths.push_back(std::move(strength));
+  return true;
+}

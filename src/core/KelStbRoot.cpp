@@ -1,0 +1,80 @@
+// CKelStbRoot: the document element, its version code and its three children.
+#include "core/KelStbRoot.h"
+
+#include "core/KelStbCommon.h"
+#include "core/KelStbManager.h"
+#include "core/KelStbModel.h"
+#include "core/KelStbUtil.h"
+#include "platform/Format.h"
+
+// field                      1.x name     2.0 name     type             write
+const KelStbAttribute<CKelStbRoot> CKelStbRoot::kAttributes[] = {
+    {&CKelStbRoot::m_sVersion, L"version",  L"version",  ValueKind::Text, WriteRule::Always},
+};
+
+const wchar_t* const CKelStbRoot::ElementName = L"ST_BRIDGE";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbRoot";
+}  // namespace
+
+CKelStbRoot::CKelStbRoot(CKelStbManager* pManager)
+    : CKelStbElement(pManager),
+      m_pCommon(std::make_unique<CKelStbCommon>(pManager)),
+      m_pModel(std::make_unique<CKelStbModel>(pManager)) {}
+
+CKelStbRoot::~CKelStbRoot() {
+  m_pCommon.reset();
+  m_pModel.reset();
+}
+
+const wchar_t* CKelStbRoot::GetElementName() const { return ElementName; }
+
+int CKelStbRoot::GetVersionCode() const {
+  if (m_nVersionCode != 0) return m_nVersionCode;
+  int code = STB_VERSION_13;
+  std::vector<std::wstring> pieces;
+  if (SplitString(m_sVersion.c_str(), pieces, L'.') >= 2) {
+    const int major = kel::ParseInt(pieces[0].c_str());
+    const int minor = kel::ParseInt(pieces[1].c_str());
+    if (major == 1 && minor == 4) code = STB_VERSION_14;
+    if (major == 2 && minor == 0) code = STB_VERSION_20;
+  }
+  m_nVersionCode = code;
+  return code;
+}
+
+bool CKelStbRoot::Load(kel::XmlReader& reader) {
+  const bool empty = reader.IsEmptyElement();
+  if (!LoadAttributes<CKelStbRoot>(*this, kAttributes, reader, kClassName)) return false;
+  // The code follows the version just read, also when something asked for it before this document.
+  m_nVersionCode = 0;
+  if (empty) {
+    LogEmptyContainer(m_pManager, kClassName);
+    return true;
+  }
+  reader.MoveToElement();
+  return LoadChildren(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
+    if (IsSameName(name, CKelStbCommon::ElementName))
+      return m_pCommon->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
+    if (IsSameName(name, CKelStbModel::ElementName))
+      return m_pModel->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
+    if (IsSameName(name, L"StbFromIfc")) {
+      ReadEndElement(r);  // not kept, and not written back
+      return ChildResult::Loaded;
+    }
+    // Extensions: handed to their class here once it is hooked in; until then logged and skipped.
+    return ChildResult::Unknown;
+  });
+}
+
+bool CKelStbRoot::Save(kel::XmlWriter& writer) {
+  return SaveElement<CKelStbRoot>(writer, *this, kAttributes, kClassName, [this](kel::XmlWriter& w) {
+    if (!m_pCommon->Save(w)) return false;
+    if (!m_pModel->Save(w)) return false;
+    // Extensions: until their class is hooked in, the empty list that a new document holds.
+    if (WriteStartElement(w, L"StbExtensions") && WriteEndElement(w)) return true;
+    m_pManager->LogPrintf(L"CKelStbRoot::Save 要素の開始に失敗\n");
+    return false;
+  });
+}

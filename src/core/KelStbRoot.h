@@ -1,0 +1,41 @@
+// CKelStbRoot: the document element "ST_BRIDGE" with its version, common data, model and extensions.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/KelStbAttributeTable.h"
+#include "core/KelStbElement.h"
+
+class CKelStbCommon;
+class CKelStbModel;
+
+class CKelStbRoot : public CKelStbElement {
+public:
+  // Creates the common data, the model and the extensions, in that order.
+  explicit CKelStbRoot(CKelStbManager* pManager);
+  ~CKelStbRoot() override;
+
+  bool Load(kel::XmlReader& reader) override;
+  bool Save(kel::XmlWriter& writer) override;
+  const wchar_t* GetElementName() const override;
+  static const wchar_t* const ElementName;
+
+  // The "version" text as read (empty for a document built from scratch).
+  const std::wstring& GetVersion() const { return m_sVersion; }
+  // 1 for "1.3" and any text not recognised, 2 for "1.4", 3 for "2.0" (the first two pieces at '.', read as
+  // integers). Computed at the first question and kept until the "version" attribute is read again.
+  int GetVersionCode() const;
+
+  // Owned by the root; never null.
+  CKelStbCommon* GetCommon() const { return m_pCommon.get(); }
+  CKelStbModel* GetModel() const { return m_pModel.get(); }
+
+  static const KelStbAttribute<CKelStbRoot> kAttributes[];
+
+private:
+  std::wstring m_sVersion;
+  std::unique_ptr<CKelStbCommon> m_pCommon;
+  std::unique_ptr<CKelStbModel> m_pModel;
+  mutable int m_nVersionCode = 0;
+};

@@ -1,0 +1,34 @@
+// The replaceable sinks of the library: the notifier (in place of message boxes), debugger output, and the
+// trace of skipped elements. They are the library's only global state; each has one setter.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kel {
+
+// Message box styles the library uses.
+constexpr unsigned kNotifyWarning = 0x30;      // warning icon, OK button
+constexpr unsigned kNotifyInformation = 0x40;  // information icon, OK button
+
+// Receives a title, a text and a style. Default: writes "title: text" and a line end to standard error
+// (UTF-8) and returns.
+using Notifier = std::function<void(const std::wstring& title, const std::wstring& text, unsigned style)>;
+void Notify(const std::wstring& title, const std::wstring& text, unsigned style);
+// Replaces the notifier and returns the previous one; an empty function restores the default.
+Notifier SetNotifier(Notifier notifier);
+
+// Receives texts sent to the debugger. Default: discards them.
+using DebugSink = std::function<void(const std::wstring& text)>;
+void DebugOutput(const std::wstring& text);
+// Replaces the debugger sink and returns the previous one; an empty function restores the default.
+DebugSink SetDebugSink(DebugSink sink);
+
+// Receives the trace lines of elements that the reader skips. Default: writes them to standard output
+// as UTF-8, unchanged (a line carries its own line end).
+using TraceSink = std::function<void(const std::wstring& text)>;
+void TraceOutput(const std::wstring& text);
+// Replaces the trace sink and returns the previous one; an empty function restores the default.
+TraceSink SetTraceSink(TraceSink sink);
+
+}  // namespace kel

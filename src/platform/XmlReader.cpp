@@ -1,0 +1,367 @@
+// XML reader over libxml2's xmlTextReader; the input is decoded to UTF-8 before libxml2 sees it.
+#include "platform/XmlReader.h"
+
+#include <libxml/hash.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "platform/Codec.h"
+#include "platform/Files.h"
+
+namespace kel {
+namespace {
+
+// Safe parsing, set here and nowhere else: no network access (NONET); no DTD loading, attribute defaults or
+// validation (DTDLOAD, DTDATTR and DTDVALID are left out); no entity substitution (NOENT is left out, so a
+// reference stays a reference node, which Read refuses, and no external entity is ever fetched). The input
+// is UTF-8 already, whatever its declaration says (IGNORE_ENC). Errors are collected, not printed.
+constexpr int kSafeParseOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct TextReaderDeleter {
+  void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+};
+
+// libxml2's numbers of the reader node types it reports beyond ours.
+constexpr int kLibxmlEntityReference = 5;
+constexpr int kLibxmlSignificantWhitespace = 14;
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The value of the encoding pseudo-attribute of an ASCII-compatible XML declaration; empty when absent.
+std::string DeclaredEncoding(std::string_view bytes) {
+  if (!StartsWith(bytes, "<?xml") || bytes.size() < 6 || !IsXmlBlank(bytes[5])) return {};
+  std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+  std::size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return {};
+  at += 8;
+  while (at < declaration.size() && IsXmlBlank(declaration[at])) ++at;
+  if (at >= declaration.size() || declaration[at] != '=') return {};
+  ++at;
+  while (at < declaration.size() && IsXmlBlank(declaration[at])) ++at;
+  if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return {};
+  char quote = declaration[at++];
+  std::size_t end = declaration.find(quote, at);
+  if (end == std::string_view::npos) return {};
+  return std::string(declaration.substr(at, end - at));
+}
+
+bool IsUtf16Label(const std::string& codePage) {
+  std::string upper;
+  for (char c : codePage) upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  return StartsWith(upper, "UTF-16") || StartsWith(upper, "UTF16") || upper == "UCS-2" || upper == "UNICODE";
+}
+
+std::wstring Widen(const char* text) {
+  std::wstring wide;
+  if (text == nullptr) return wide;
+  if (!FromUtf8(text, wide)) {
+    for (const char* p = text; *p != '\0'; ++p) wide.push_back(static_cast<unsigned char>(*p));
+  }
+  return wide;
+}
+
+}  // namespace
+
+struct XmlReader::Impl {
+  std::string utf8;  // the decoded document; libxml2 reads it in place
+  std::unique_ptr<xmlTextReader, TextReaderDeleter> reader;
+  XmlReadResult state = XmlReadResult::Ok;
+  bool opened = false;
+  bool pendingDeclaration = false;
+  bool onDeclaration = false;
+  bool positioned = false;
+  bool elementEmpty = false;
+  bool parseError = false;
+  int errorLine = 0;
+  std::wstring errorText;
+
+  void SetError(const std::wstring& text, int line) {
+    if (parseError) return;
+    parseError = true;
+    errorText = text;
+    errorLine = line;
+  }
+
+  static void OnError(void* self, xmlErrorPtr error) {
+    if (error == nullptr) return;
+    // An undeclared entity is only a warning to libxml2 when a DTD was declared but not loaded; it is a
+    // reference we will not resolve, so it fails the document like any error.
+    bool undeclaredEntity = error->code == XML_WAR_UNDECLARED_ENTITY || error->code == XML_ERR_UNDECLARED_ENTITY;
+    if (error->level < XML_ERR_ERROR && !undeclaredEntity) return;
+    std::wstring message = Widen(error->message);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L' ')) message.pop_back();
+    static_cast<Impl*>(self)->SetError(message, error->line);
+  }
+
+  XmlReadResult Stop(XmlReadResult result) {
+    state = result;
+    positioned = false;
+    onDeclaration = false;
+    elementEmpty = false;
+    return result;
+  }
+
+  bool Open(std::string_view bytes) {
+    opened = true;
+    std::string label;
+    std::string_view body = bytes;
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+      label = "UTF-8";
+      body = bytes.substr(3);
+    } else if (StartsWith(bytes, std::string_view("\xFF\xFE", 2))) {
+      label = "UTF-16LE";
+      body = bytes.substr(2);
+    } else if (StartsWith(bytes, std::string_view("\xFE\xFF", 2))) {
+      label = "UTF-16BE";
+      body = bytes.substr(2);
+    } else if (StartsWith(bytes, std::string_view("<\0?\0", 4))) {
+      label = "UTF-16LE";
+    } else if (StartsWith(bytes, std::string_view("\0<\0?", 4))) {
+      label = "UTF-16BE";
+    } else {
+      label = DeclaredEncoding(bytes);
+      if (IsUtf16Label(CodePageForLabel(label))) {
+        SetError(L"the declared encoding " + Widen(label.c_str()) + L" does not match the bytes", 1);
+        return false;
+      }
+    }
+    if (!ConvertToUtf8(label, body, utf8)) {
+      SetError(L"the bytes are not valid in the encoding " + Widen(CodePageForLabel(label).c_str()), 0);
+      return false;
+    }
+    if (utf8.empty()) {
+      SetError(L"the document is empty", 0);
+      return false;
+    }
+    pendingDeclaration = StartsWith(utf8, "<?xml") && utf8.size() > 5 && IsXmlBlank(utf8[5]);
+    reader.reset(xmlReaderForMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kSafeParseOptions));
+    if (!reader) {
+      SetError(L"the document is empty or cannot be parsed", 0);
+      return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), &Impl::OnError, this);
+    return true;
+  }
+
+  // A document type that declares entities is refused: only the predefined entities are expanded.
+  bool DeclaresEntities() {
+    xmlNodePtr node = xmlTextReaderCurrentNode(reader.get());
+    if (node == nullptr || node->type != XML_DTD_NODE) return false;
+    auto* dtd = reinterpret_cast<xmlDtdPtr>(node);
+    auto count = [](void* table) { return table == nullptr ? 0 : xmlHashSize(static_cast<xmlHashTablePtr>(table)); };
+    return count(dtd->entities) > 0 || count(dtd->pentities) > 0;
+  }
+
+  XmlReadResult Read(XmlNodeType* type) {
+    if (!opened) return Stop(XmlReadResult::Error);
+    if (state != XmlReadResult::Ok) return state;
+    if (!reader) return Stop(XmlReadResult::Error);
+    elementEmpty = false;
+    onDeclaration = false;
+    if (pendingDeclaration) {
+      // libxml2 does not report the declaration as a node; XmlLite does, first.
+      pendingDeclaration = false;
+      onDeclaration = true;
+      positioned = true;
+      if (type != nullptr) *type = XmlNodeType::XmlDeclaration;
+      return XmlReadResult::Ok;
+    }
+    for (;;) {
+      int rc = xmlTextReaderRead(reader.get());
+      if (rc < 0 || parseError) {
+        if (!parseError) SetError(L"the document is malformed", xmlTextReaderGetParserLineNumber(reader.get()));
+        return Stop(XmlReadResult::Error);
+      }
+      if (rc == 0) return Stop(XmlReadResult::EndOfInput);
+      XmlNodeType mapped;
+      switch (xmlTextReaderNodeType(reader.get())) {
+        case XML_READER_TYPE_ELEMENT:
+          mapped = XmlNodeType::Element;
+          elementEmpty = xmlTextReaderIsEmptyElement(reader.get()) == 1;
+          break;
+        case XML_READER_TYPE_TEXT:
+          mapped = XmlNodeType::Text;
+          break;
+        case XML_READER_TYPE_CDATA:
+          mapped = XmlNodeType::CDATA;
+          break;
+        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+          mapped = XmlNodeType::ProcessingInstruction;
+          break;
+        case XML_READER_TYPE_COMMENT:
+          mapped = XmlNodeType::Comment;
+          break;
+        case XML_READER_TYPE_DOCUMENT_TYPE:
+          if (DeclaresEntities()) {
+            SetError(L"entity declarations are not supported", xmlTextReaderGetParserLineNumber(reader.get()));
+            return Stop(XmlReadResult::Error);
+          }
+          mapped = XmlNodeType::DocumentType;
+          break;
+        case XML_READER_TYPE_WHITESPACE:
+        case kLibxmlSignificantWhitespace:
+          mapped = XmlNodeType::Whitespace;
+          break;
+        case XML_READER_TYPE_END_ELEMENT:
+          mapped = XmlNodeType::EndElement;
+          break;
+        case kLibxmlEntityReference:
+          SetError(L"a reference to an entity that is not predefined", xmlTextReaderGetParserLineNumber(reader.get()));
+          return Stop(XmlReadResult::Error);
+        default:
+          // Nodes that XmlLite does not report (entity and document fragment bounds, notations).
+          continue;
+      }
+      positioned = true;
+      if (type != nullptr) *type = mapped;
+      return XmlReadResult::Ok;
+    }
+  }
+
+  bool IsOnAttribute() const {
+    return positioned && !onDeclaration && xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ATTRIBUTE;
+  }
+
+  XmlNodeType NodeType() const {
+    if (!positioned) return XmlNodeType::None;
+    if (onDeclaration) return XmlNodeType::XmlDeclaration;
+    switch (xmlTextReaderNodeType(reader.get())) {
+      case XML_READER_TYPE_ELEMENT:
+        return XmlNodeType::Element;
+      case XML_READER_TYPE_ATTRIBUTE:
+        return XmlNodeType::Attribute;
+      case XML_READER_TYPE_TEXT:
+        return XmlNodeType::Text;
+      case XML_READER_TYPE_CDATA:
+        return XmlNodeType::CDATA;
+      case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+        return XmlNodeType::ProcessingInstruction;
+      case XML_READER_TYPE_COMMENT:
+        return XmlNodeType::Comment;
+      case XML_READER_TYPE_DOCUMENT_TYPE:
+        return XmlNodeType::DocumentType;
+      case XML_READER_TYPE_WHITESPACE:
+      case kLibxmlSignificantWhitespace:
+        return XmlNodeType::Whitespace;
+      case XML_READER_TYPE_END_ELEMENT:
+        return XmlNodeType::EndElement;
+      default:
+        return XmlNodeType::None;
+    }
+  }
+};
+
+XmlReader::XmlReader() : m_impl(std::make_unique<Impl>()) {
+  // Sets up libxml2's global tables once; safe to call again.
+  xmlInitParser();
+}
+
+XmlReader::~XmlReader() = default;
+
+bool XmlReader::OpenFile(const std::wstring& path) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  m_impl = std::make_unique<Impl>();
+  m_impl->Open(bytes);
+  return true;
+}
+
+bool XmlReader::OpenMemory(const void* data, std::size_t size) {
+  m_impl = std::make_unique<Impl>();
+  std::string_view bytes = data == nullptr ? std::string_view() : std::string_view(static_cast<const char*>(data), size);
+  m_impl->Open(bytes);
+  return true;
+}
+
+XmlReadResult XmlReader::Read(XmlNodeType* type) { return m_impl->Read(type); }
+
+XmlNodeType XmlReader::GetNodeType() const { return m_impl->NodeType(); }
+
+bool XmlReader::GetLocalName(std::wstring& name) const {
+  if (!m_impl->positioned) return false;
+  if (m_impl->onDeclaration) {
+    name = L"xml";
+    return true;
+  }
+  switch (m_impl->NodeType()) {
+    case XmlNodeType::Element:
+    case XmlNodeType::EndElement:
+    case XmlNodeType::Attribute:
+    case XmlNodeType::ProcessingInstruction:
+    case XmlNodeType::DocumentType:
+      break;
+    case XmlNodeType::None:
+      return false;
+    case XmlNodeType::Text:
+    case XmlNodeType::CDATA:
+    case XmlNodeType::Comment:
+    case XmlNodeType::Whitespace:
+    case XmlNodeType::XmlDeclaration:
+      name.clear();
+      return true;
+  }
+  const xmlChar* local = xmlTextReaderConstLocalName(m_impl->reader.get());
+  if (local == nullptr) return false;
+  name = Widen(reinterpret_cast<const char*>(local));
+  return true;
+}
+
+bool XmlReader::GetValue(std::wstring& value) const {
+  if (!m_impl->positioned) return false;
+  if (m_impl->onDeclaration) {
+    value.clear();
+    return true;
+  }
+  const xmlChar* text = xmlTextReaderConstValue(m_impl->reader.get());
+  value = Widen(reinterpret_cast<const char*>(text));
+  return true;
+}
+
+bool XmlReader::MoveToFirstAttribute() {
+  if (!m_impl->positioned || m_impl->onDeclaration) return false;
+  XmlNodeType type = m_impl->NodeType();
+  if (type != XmlNodeType::Element && type != XmlNodeType::Attribute) return false;
+  return xmlTextReaderMoveToFirstAttribute(m_impl->reader.get()) == 1;
+}
+
+bool XmlReader::MoveToNextAttribute() {
+  if (!m_impl->positioned || m_impl->onDeclaration) return false;
+  XmlNodeType type = m_impl->NodeType();
+  if (type != XmlNodeType::Element && type != XmlNodeType::Attribute) return false;
+  return xmlTextReaderMoveToNextAttribute(m_impl->reader.get()) == 1;
+}
+
+bool XmlReader::MoveToElement() {
+  if (!m_impl->IsOnAttribute()) return false;
+  return xmlTextReaderMoveToElement(m_impl->reader.get()) == 1;
+}
+
+bool XmlReader::IsEmptyElement() const {
+  XmlNodeType type = m_impl->NodeType();
+  return (type == XmlNodeType::Element || type == XmlNodeType::Attribute) && m_impl->elementEmpty;
+}
+
+int XmlReader::GetDepth() const {
+  if (!m_impl->positioned || m_impl->onDeclaration) return 0;
+  int depth = xmlTextReaderDepth(m_impl->reader.get());
+  return depth < 0 ? 0 : depth;
+}
+
+int XmlReader::GetLineNumber() const {
+  if (m_impl->parseError) return m_impl->errorLine;
+  if (!m_impl->reader) return 0;
+  return xmlTextReaderGetParserLineNumber(m_impl->reader.get());
+}
+
+const std::wstring& XmlReader::GetErrorText() const { return m_impl->errorText; }
+
+}  // namespace kel

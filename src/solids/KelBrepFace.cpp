@@ -1,0 +1,91 @@
+// Face of a shell.
+#include "solids/KelBrepFace.h"
+
+#include "core/KelLogOut.h"
+#include "solids/KelBrepArchive.h"
+#include "solids/KelBrepLoop.h"
+
+CKelBrepFace::CKelBrepFace(CKelBrepShell* shell) : m_pShell(shell) {}
+
+CKelBrepFace::~CKelBrepFace() = default;
+
+CKelBrepLoop* CKelBrepFace::GetLoop(int index) const
+{
+  if (index < 0 || index >= GetLoopCount())
+    return nullptr;
+  return m_vpLoop[static_cast<size_t>(index)].get();
+}
+
+void CKelBrepFace::Clear() { m_vpLoop.clear(); }
+
+void CKelBrepFace::AddLoop(CKelBrepLoop* loop)
+{
+  if (loop)
+    m_vpLoop.emplace_back(loop);
+}
+
+bool CKelBrepFace::AddLoop(const CKelGePoint3dArray& points, bool bInner)
+{
+  auto loop = std::make_unique<CKelBrepLoop>(this);
+  loop->SetPoints(points, bInner);
+  if (loop->GetVertexCount() < 3)
+    return false;
+  m_vpLoop.push_back(std::move(loop));
+  return true;
+}
+
+int CKelBrepFace::AddEdges(stBrepEdgeList& edges) const
+{
+  int added = 0;
+  for (const auto& loop : m_vpLoop) {
+    const int result = loop->AddEdges(edges);
+    if (result < 0)
+      return result;
+    added += result;
+  }
+  return added;
+}
+
+void CKelBrepFace::GetCenter(double out[3]) const
+{
+  if (!out)
+    return;
+  out[0] = out[1] = out[2] = 0.0;
+  if (!m_vpLoop.empty())
+    m_vpLoop.front()->GetCenter(out);
+}
+
+int CKelBrepFace::Serialize(CKelBrepArchive& ar)
+{
+  if (ar.IsStoring()) {
+    ar.WriteInt32(GetLoopCount());
+    ar.WriteInt32(0);
+    for (const auto& loop : m_vpLoop)
+      loop->Serialize(ar);
+    return 8;
+  }
+  std::uint8_t bytes[8] = {};
+  const int headerBytes = static_cast<int>(ar.ReadBlock(bytes, sizeof bytes));
+  stHeader header;
+  header.nLoopCount = CKelBrepArchive::DecodeInt32(bytes);
+  for (std::int32_t i = 0; i < header.nLoopCount; ++i) {
+    auto loop = std::make_unique<CKelBrepLoop>(this);
+    // A loop without header bytes means the data has ended.
+    if (loop->Serialize(ar) == 0)
+      break;
+    m_vpLoop.push_back(std::move(loop));
+  }
+  return headerBytes;
+}
+
+void CKelBrepFace::LogOut(CKelLogOut& log) const
+{
+  log.Printf(LOG_MSG, L">>>> CKelBrepFace");
+  log.Printf(LOG_MSG, L"m_Id = %d", m_Id);
+  log.Printf(LOG_MSG, L"---- m_pOuterLoop ----");
+  for (size_t i = 0; i < m_vpLoop.size(); ++i) {
+    log.Printf(LOG_MSG, L"---- m_vpLoop[%d] ----", static_cast<int>(i));
+    m_vpLoop[i]->LogOut(log);
+  }
+  log.Printf(LOG_MSG, L"<<<< CKelBrepFace");
+}

@@ -1,0 +1,268 @@
+// Tests of the manager: services, the version code, and the load and save roads of whole documents.
+#include "core/KelStbManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "KelStbTestSupport.h"
+#include "core/KelStbCommon.h"
+#include "core/KelStbReinforcementStrengthList.h"
+#include "core/KelStbRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNewDocument =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<ST_BRIDGE version=\"\">\r\n"
+    "  <StbCommon project_name=\"\" app_name=\"\" />\r\n"
+    "  <StbModel />\r\n"
+    "  <StbExtensions />\r\n"
+    "</ST_BRIDGE>";
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+  TempFolder() {
+    m_path = fs::temp_directory_path() /
+             ("kel_document_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
+  }
+  ~TempFolder() { fs::remove_all(m_path); }
+  std::wstring File(const char* name) const { return (m_path / name).wstring(); }
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream(m_path / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const char* name) const {
+    std::ifstream in(m_path / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::size_t Count() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_path), {})); }
+  const fs::path& Path() const { return m_path; }
+
+private:
+  fs::path m_path;
+};
+
+TEST(Manager, NewManagerSavesTheEmptyDocument) {
+  CKelStbManager manager;
+  EXPECT_EQ(manager.GetVersion(), STB_VERSION_13);
+  EXPECT_EQ(SaveText(manager), kNewDocument);
+}
+
+TEST(Manager, IdsComeFromOneCounter) {
+  CKelStbManager manager;
+  EXPECT_EQ(manager.NextId(), 1);
+  EXPECT_EQ(manager.NextId(), 2);
+  manager.NoteLoadedId(10);
+  manager.NoteLoadedId(4);
+  EXPECT_EQ(manager.NextId(), 11);
+}
+
+TEST(Manager, LogPrintfRecordsTheFinishedTextOnce) {
+  RecordingLog log;
+  CKelStbManager manager(&log);
+  manager.LogPrintf(L"a[%s] %d\n", L"%d%s", 5);
+  manager.LogPrintf(L"%s", std::wstring(4096, L'x').c_str());  // does not fit: dropped
+  ASSERT_EQ(log.lines, std::vector<std::wstring>{L"a[%d%s] 5\n"});
+  EXPECT_EQ(log.levels[0], 400);
+  CKelStbManager silent;
+  silent.LogPrintf(L"%s", L"nothing happens");
+}
+
+TEST(Manager, VersionCodes) {
+  struct Case {
+    const char* text;
+    int code;
+  };
+  const Case cases[] = {
+      {"1.3", 1}, {"1.4", 2}, {"2.0", 3}, {"2.0.2", 3}, {"02.00", 3}, {"2.1", 1}, {"1.40", 1},
+      {"1.04", 2}, {"2", 1},  {"", 1},    {"v2.0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CKelStbManager manager;
+    ASSERT_TRUE(LoadText(manager, std::string("<ST_BRIDGE version=\"") + c.text + "\"/>"));
+    EXPECT_EQ(manager.GetVersion(), c.code);
+  }
+}
+
+TEST(Manager, VersionCodeFollowsTheLoadedDocument) {
+  CKelStbManager manager;
+  EXPECT_EQ(manager.GetVersion(), 1);  // asked before anything is loaded
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"2.0\"/>"));
+  EXPECT_EQ(manager.GetVersion(), 3);
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"/>"));
+  EXPECT_EQ(manager.GetVersion(), 2);
+}
+
+TEST(Manager, UnknownChildrenAreLoggedAndSkipped) {
+  RecordingLog log;
+  CKelStbManager manager(&log);
+  CapturedOutput output;
+  ASSERT_TRUE(LoadText(manager,
+                       "<!-- c --><ST_BRIDGE version=\"1.4\"><Foo><Bar a=\"1\"/></Foo>"
+                       "<StbCommon project_name=\"P\" app_name=\"A\"/></ST_BRIDGE>"));
+  EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
+  const std::vector<std::wstring> expected = {
+      L"type=8 value= c \n",
+      L"CKelStbRoot::Load 未対応の子要素[Foo]\n",
+      L"CKelStbCommon::Load 空要素のため終了\n",
+  };
+  EXPECT_EQ(log.lines, expected);
+}
+
+TEST(Manager, RootAndModelChildrenThatAreNotKept) {
+  RecordingLog log;
+  CKelStbManager manager(&log);
+  CapturedOutput output;
+  ASSERT_TRUE(LoadText(manager,
+                       "<ST_BRIDGE version=\"1.4\" xmlns=\"https://www.building-smart.or.jp/dl\">"
+                       "<StbCommon project_name=\"P\" app_name=\"A\"/>"
+                       "<StbModel><StbJoints><StbJoint id=\"1\"/></StbJoints><StbOther/></StbModel>"
+                       "<StbFromIfc><X/></StbFromIfc></ST_BRIDGE>"));
+  const std::vector<std::wstring> expected = {
+      L"CKelStbRoot::Load 未対応の属性[xmlns]\n",
+      L"CKelStbCommon::Load 空要素のため終了\n",
+      L"CKelStbModel::Load 未対応の子要素[StbOther]\n",
+  };
+  EXPECT_EQ(log.lines, expected);
+  const std::string saved = SaveText(manager);
+  EXPECT_EQ(saved.find("xmlns"), std::string::npos);
+  EXPECT_EQ(saved.find("StbFromIfc"), std::string::npos);
+}
+
+TEST(Manager, FailingDocumentElementFailsTheLoad) {
+  const char* documents[] = {
+      "<ST_BRIDGE/>",
+      "<ST_BRIDGE version=\"1.4\"><StbCommon/></ST_BRIDGE>",
+      "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\"><StbReinforcement_Strength_List>"
+      "<StbReinforcement_Strength/></StbReinforcement_Strength_List></StbCommon></ST_BRIDGE>",
+  };
+  for (const char* document : documents) {
+    SCOPED_TRACE(document);
+    CKelStbManager manager;
+    EXPECT_FALSE(LoadText(manager, document));
+    EXPECT_TRUE(manager.IsIncomplete());
+  }
+}
+
+// Each of these is refused with a log record, leaves the model as it was, and a later save writes the same
+// document as before.
+TEST(Manager, BadInputIsRefusedAndTheGoodFileSurvives) {
+  TempFolder folder;
+  const std::string good =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" "
+      "app_name=\"A\"><StbReinforcement_Strength_List><StbReinforcement_Strength D=\"D10\" SD=\"SD295\"/>"
+      "</StbReinforcement_Strength_List></StbCommon><StbModel/></ST_BRIDGE>";
+  folder.Write("good.stb", good);
+  struct Case {
+    const char* name;
+    std::string bytes;  // written to the file unless empty and the case is not "empty"
+    bool notified;
+  };
+  const Case cases[] = {
+      {"missing.stb", "", true},
+      {"folder", "", true},
+      {"empty.stb", "", false},
+      {"truncated.stb", good.substr(0, good.size() / 2), false},
+      {"other_root.stb", "<Other version=\"1.4\"><StbCommon project_name=\"Q\" app_name=\"B\"/></Other>", false},
+      {"bad_bytes.stb",
+       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"\x81\x20\" "
+       "app_name=\"B\"/></ST_BRIDGE>",
+       false},
+      {"dtd.stb",
+       "<?xml version=\"1.0\"?><!DOCTYPE ST_BRIDGE [<!ENTITY e \"Q\">]><ST_BRIDGE version=\"1.4\">"
+       "<StbCommon project_name=\"&e;\" app_name=\"B\"/></ST_BRIDGE>",
+       false},
+      {"external_entity.stb",
+       "<?xml version=\"1.0\"?><!DOCTYPE ST_BRIDGE [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+       "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"&x;\" app_name=\"B\"/></ST_BRIDGE>",
+       false},
+      {"external.stb",
+       "<?xml version=\"1.0\"?><!DOCTYPE ST_BRIDGE SYSTEM \"file:///etc/passwd\"><ST_BRIDGE version=\"1.4\">"
+       "<StbCommon project_name=\"Q\" app_name=\"B\"/></ST_BRIDGE>",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingLog log;
+    CKelStbManager manager(&log);
+    ASSERT_TRUE(manager.Load(folder.File("good.stb").c_str()));
+    const std::string before = SaveText(manager);
+    if (std::string(c.name) == "folder") fs::create_directories(folder.Path() / c.name);
+    else if (std::string(c.name) != "missing.stb") folder.Write(c.name, c.bytes);
+    log.lines.clear();
+    CapturedOutput output;
+    EXPECT_FALSE(manager.Load(folder.File(c.name).c_str()));
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_EQ(output.notices, c.notified ? std::vector<std::wstring>{L"SHCreateStreamOnFile失敗"}
+                                         : std::vector<std::wstring>{});
+    EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
+    ASSERT_TRUE(manager.Save(folder.File("good.stb").c_str()));
+    EXPECT_EQ(folder.Read("good.stb"), before);
+  }
+}
+
+TEST(Manager, IncompleteDocumentIsNotSaved) {
+  TempFolder folder;
+  folder.Write("good.stb", "keep");
+  RecordingLog log;
+  CKelStbManager manager(&log);
+  ASSERT_FALSE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><StbCommon/></ST_BRIDGE>"));
+  EXPECT_FALSE(manager.Save(folder.File("good.stb").c_str()));
+  EXPECT_TRUE(log.Holds(L"CKelStbManager::Save 読み込みに失敗した文書のため保存しない\n"));
+  EXPECT_EQ(folder.Read("good.stb"), "keep");
+}
+
+TEST(Manager, FailedSavesLeaveNothingBehind) {
+  TempFolder folder;
+  CapturedOutput output;
+  CKelStbManager manager;
+  EXPECT_FALSE(manager.Save(folder.File("no_such_folder/out.stb").c_str()));
+  EXPECT_EQ(output.notices, std::vector<std::wstring>{L"SHCreateStreamOnFile失敗"});
+  EXPECT_EQ(folder.Count(), 0u);
+
+  folder.Write("old.stb", "old bytes");
+  RecordingLog log;
+  CKelStbManager broken(&log);
+  broken.SetCommon(L"G", L"bad\x01", L"A", nullptr, nullptr);  // XML cannot hold the control character
+  EXPECT_FALSE(broken.Save(folder.File("old.stb").c_str()));
+  EXPECT_TRUE(log.Holds(L"CKelStbCommon::Save 属性[project_name]の書き込みに失敗\n"));
+  EXPECT_EQ(folder.Read("old.stb"), "old bytes");
+  EXPECT_EQ(folder.Count(), 1u);
+
+  CKelStbManager fine;
+  ASSERT_TRUE(fine.Save(folder.File("old.stb").c_str()));
+  EXPECT_EQ(folder.Read("old.stb"), kNewDocument);
+}
+
+TEST(Manager, TextsSurviveSavingAndLoading) {
+  TempFolder folder;
+  CKelStbManager manager;
+  const std::wstring name = L"構造 <&\"'>\t\n\u00e9\U0001F600①";
+  manager.SetCommon(L"G", name.c_str(), L"アプリ", L"Fc24", nullptr);
+  ASSERT_TRUE(manager.Save(folder.File("texts.stb").c_str()));
+  CKelStbManager again;
+  ASSERT_TRUE(again.Load(folder.File("texts.stb").c_str()));
+  EXPECT_EQ(again.GetRoot()->GetCommon()->GetProjectName(), name);
+  EXPECT_EQ(again.GetRoot()->GetCommon()->GetAppName(), L"アプリ");
+}
+
+TEST(Manager, SecondLoadAddsToTheDocument) {
+  const std::string document =
+      "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" app_name=\"A\"><StbReinforcement_Strength_List>"
+      "<StbReinforcement_Strength D=\"D10\" SD=\"SD295\"/></StbReinforcement_Strength_List></StbCommon>"
+      "</ST_BRIDGE>";
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager, document));
+  ASSERT_TRUE(LoadText(manager, document));
+  EXPECT_EQ(manager.GetRoot()->GetCommon()->GetReinforcementStrengthList()->GetStrengths().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// Tests of the XML reader: node sequence, attributes, code pages, and refusal of unsafe or broken input.
+#include "platform/XmlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace kel {
+namespace {
+
+struct Node {
+  XmlNodeType type;
+  std::wstring name;
+  std::wstring value;
+  int depth;
+  bool empty;
+  bool operator==(const Node&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Node& node) {
+  return os << static_cast<int>(node.type) << " depth " << node.depth << (node.empty ? " empty" : "");
+}
+
+// Reads every node; `last` receives the result that ended the walk.
+std::vector<Node> ReadAll(XmlReader& reader, XmlReadResult& last) {
+  std::vector<Node> nodes;
+  XmlNodeType type;
+  while ((last = reader.Read(&type)) == XmlReadResult::Ok) {
+    Node node{type, L"", L"", reader.GetDepth(), reader.IsEmptyElement()};
+    EXPECT_TRUE(reader.GetLocalName(node.name));
+    EXPECT_TRUE(reader.GetValue(node.value));
+    EXPECT_EQ(reader.GetNodeType(), type);
+    nodes.push_back(node);
+  }
+  return nodes;
+}
+
+XmlReadResult ReadToEnd(const std::string& bytes, std::wstring* error = nullptr) {
+  XmlReader reader;
+  EXPECT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+  XmlReadResult last;
+  ReadAll(reader, last);
+  if (error != nullptr) *error = reader.GetErrorText();
+  return last;
+}
+
+TEST(XmlReader, ReportsNodesInDocumentOrderWithXmlLiteNumbers) {
+  const std::string xml = "<r><a x=\"1\"/>\n<b></b><!--c--></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  std::vector<Node> nodes = ReadAll(reader, last);
+  const std::vector<Node> expected = {
+      {XmlNodeType::Element, L"r", L"", 0, false},    {XmlNodeType::Element, L"a", L"", 1, true},
+      {XmlNodeType::Whitespace, L"", L"\n", 1, false}, {XmlNodeType::Element, L"b", L"", 1, false},
+      {XmlNodeType::EndElement, L"b", L"", 1, false}, {XmlNodeType::Comment, L"", L"c", 1, false},
+      {XmlNodeType::EndElement, L"r", L"", 0, false},
+  };
+  EXPECT_EQ(nodes, expected);
+  EXPECT_EQ(last, XmlReadResult::EndOfInput);
+  EXPECT_EQ(static_cast<int>(XmlNodeType::Whitespace), 13);
+  EXPECT_EQ(static_cast<int>(XmlNodeType::EndElement), 15);
+  EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput) << "the end repeats";
+}
+
+TEST(XmlReader, StepsAttributesAndAnswersEmptinessForTheirElement) {
+  const std::string xml = "<p:r xmlns:p=\"urn:x\" p:id=\"7\" name='a&amp;b&#x41;'/>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  std::wstring name;
+  ASSERT_TRUE(reader.GetLocalName(name));
+  EXPECT_EQ(name, L"r");
+  EXPECT_FALSE(reader.MoveToElement()) << "not on an attribute";
+
+  std::vector<std::pair<std::wstring, std::wstring>> attributes;
+  for (bool more = reader.MoveToFirstAttribute(); more; more = reader.MoveToNextAttribute()) {
+    std::wstring value;
+    ASSERT_TRUE(reader.GetLocalName(name));
+    ASSERT_TRUE(reader.GetValue(value));
+    EXPECT_EQ(reader.GetNodeType(), XmlNodeType::Attribute);
+    EXPECT_EQ(reader.GetDepth(), 1);
+    EXPECT_TRUE(reader.IsEmptyElement()) << "answers for the element while on an attribute";
+    attributes.emplace_back(name, value);
+  }
+  const std::vector<std::pair<std::wstring, std::wstring>> expected = {
+      {L"p", L"urn:x"}, {L"id", L"7"}, {L"name", L"a&bA"}};
+  EXPECT_EQ(attributes, expected);
+  EXPECT_TRUE(reader.MoveToElement());
+  EXPECT_EQ(reader.GetNodeType(), XmlNodeType::Element);
+  EXPECT_TRUE(reader.IsEmptyElement());
+  EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput);
+}
+
+TEST(XmlReader, ReportsDeclarationProcessingInstructionCdataAndText) {
+  const std::string xml = "<?xml version=\"1.0\"?>\r\n<?pi data?><r>t<![CDATA[<x>]]></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  std::vector<Node> nodes = ReadAll(reader, last);
+  const std::vector<Node> expected = {
+      {XmlNodeType::XmlDeclaration, L"xml", L"", 0, false},
+      {XmlNodeType::ProcessingInstruction, L"pi", L"data", 0, false},
+      {XmlNodeType::Element, L"r", L"", 0, false},
+      {XmlNodeType::Text, L"", L"t", 1, false},
+      {XmlNodeType::CDATA, L"", L"<x>", 1, false},
+      {XmlNodeType::EndElement, L"r", L"", 0, false},
+  };
+  EXPECT_EQ(nodes, expected);
+  EXPECT_EQ(last, XmlReadResult::EndOfInput);
+}
+
+TEST(XmlReader, ReadsShiftJisBackslashTildeAndCircledDigitFromFile) {
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenFile(KEL_FIXTURE_DIR L"/sjis_backslash_tilde_circled.xml"));
+  XmlNodeType type;
+  do {
+    ASSERT_EQ(reader.Read(&type), XmlReadResult::Ok);
+  } while (type != XmlNodeType::Element);
+  ASSERT_TRUE(reader.MoveToFirstAttribute());
+  std::wstring value;
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"C:\\x~y\u2460");
+}
+
+// The same characters reach the reader whatever the code page: declared labels, byte-order marks.
+struct EncodingCase {
+  const char* label;
+  std::string bytes;
+  friend void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class XmlReaderEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(XmlReaderEncoding, DecodesToTheSameText) {
+  const std::string& bytes = GetParam().bytes;
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+  XmlNodeType type;
+  do {
+    ASSERT_EQ(reader.Read(&type), XmlReadResult::Ok) << reader.GetErrorText().size();
+  } while (type != XmlNodeType::Element);
+  ASSERT_TRUE(reader.MoveToFirstAttribute());
+  std::wstring value;
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"\u67f1\\~");
+  while (reader.Read() == XmlReadResult::Ok) {
+  }
+  EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput);
+}
+
+std::string Utf16Le(const std::u16string& text, bool bom) {
+  std::string bytes = bom ? std::string("\xFF\xFE", 2) : std::string();
+  for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  return bytes;
+}
+
+std::string Utf16Be(const std::u16string& text) {
+  std::string bytes("\xFE\xFF", 2);
+  for (char16_t c : text) bytes += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+  return bytes;
+}
+
+const std::u16string kUtf16Doc = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r a=\"\u67f1\\~\"/>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, XmlReaderEncoding,
+    ::testing::Values(
+        EncodingCase{"Shift_JIS", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"sjis", "<?xml version='1.0' encoding='sjis'?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"MS_Kanji", "<?xml version=\"1.0\" encoding=\"MS_Kanji\"?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"csShiftJIS", "<?xml version=\"1.0\" encoding=\"csShiftJIS\"?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"Windows-31J", "<?xml version=\"1.0\" encoding=\"Windows-31J\"?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"x-sjis", "<?xml version=\"1.0\" encoding=\"x-sjis\"?><r a=\"\x92\x8c\\~\"/>"},
+        EncodingCase{"EUC-JP", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r a=\"\xc3\xec\\~\"/>"},
+        EncodingCase{"UTF-8 default", "<r a=\"\xe6\x9f\xb1\\~\"/>"},
+        EncodingCase{"UTF-8 BOM", "\xEF\xBB\xBF<?xml version=\"1.0\"?><r a=\"\xe6\x9f\xb1\\~\"/>"},
+        EncodingCase{"UTF-16LE BOM", Utf16Le(kUtf16Doc, true)},
+        EncodingCase{"UTF-16LE no BOM", Utf16Le(kUtf16Doc, false)},
+        EncodingCase{"UTF-16BE BOM", Utf16Be(kUtf16Doc)}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) {
+      std::string name;
+      for (const char* p = info.param.label; *p != '\0'; ++p) name.push_back(isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+      return name;
+    });
+
+// Input that must end with Error, never with a quiet end of input.
+struct BadCase {
+  const char* what;
+  std::string bytes;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class XmlReaderRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(XmlReaderRefuses, EndsWithError) {
+  std::wstring error;
+  EXPECT_EQ(ReadToEnd(GetParam().bytes, &error), XmlReadResult::Error);
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, XmlReaderRefuses,
+    ::testing::Values(
+        BadCase{"empty", ""},
+        BadCase{"declaration only", "<?xml version=\"1.0\"?>"},
+        BadCase{"truncated in an element", "<r><a x=\"1\"/><b>"},
+        BadCase{"truncated in a tag", "<r><a x=\"1"},
+        BadCase{"mismatched end tag", "<r><a></b></r>"},
+        BadCase{"invalid CP932 lead byte", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r a=\"\x81\"/>"},
+        BadCase{"invalid CP932 byte 0xFD", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r a=\"\xfd\"/>"},
+        BadCase{"invalid UTF-8", "<r a=\"\xc3\x28\"/>"},
+        BadCase{"unknown code page", "<?xml version=\"1.0\" encoding=\"no-such-code-page\"?><r/>"},
+        BadCase{"UTF-16 declared over single bytes", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>"},
+        BadCase{"undeclared prefix", "<p:r/>"},
+        BadCase{"internal entity", "<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"},
+        BadCase{"entity in attribute", "<!DOCTYPE r [<!ENTITY e \"x\">]><r a=\"&e;\"/>"},
+        BadCase{"undeclared entity", "<r>&e;</r>"},
+        BadCase{"undeclared entity with external DTD", "<!DOCTYPE r SYSTEM \"none.dtd\"><r>&e;</r>"},
+        BadCase{"nested entity expansion",
+                "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;</r>"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p != '\0'; ++p) name.push_back(isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+      return name;
+    });
+
+// A document that points at a file never gets that file's content, neither through an external DTD nor
+// through an external entity.
+TEST(XmlReader, NeverLoadsExternalFiles) {
+  const std::string secretPath = ::testing::TempDir() + "kel_reader_secret.txt";
+  {
+    std::ofstream secret(secretPath);
+    secret << "SECRET";
+  }
+  const std::string dtdPath = ::testing::TempDir() + "kel_reader_secret.dtd";
+  {
+    std::ofstream dtd(dtdPath);
+    dtd << "<!ENTITY leak SYSTEM \"file://" << secretPath << "\"><!ATTLIST r extra CDATA \"SECRET\">";
+  }
+  const std::string documents[] = {
+      "<!DOCTYPE r SYSTEM \"file://" + dtdPath + "\"><r>&leak;</r>",
+      "<!DOCTYPE r SYSTEM \"file://" + dtdPath + "\"><r/>",
+      "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r/>",
+      "<!DOCTYPE r [<!ENTITY leak SYSTEM \"file://" + secretPath + "\">]><r>&leak;</r>",
+      "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + dtdPath + "\"> %p;]><r>&leak;</r>",
+  };
+  for (const std::string& xml : documents) {
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+    std::wstring seen;
+    XmlNodeType type;
+    while (reader.Read(&type) == XmlReadResult::Ok) {
+      std::wstring value;
+      reader.GetValue(value);
+      seen += value;
+      // Attribute defaults of an external DTD are not applied either.
+      for (bool more = reader.MoveToFirstAttribute(); more; more = reader.MoveToNextAttribute()) {
+        reader.GetValue(value);
+        seen += value;
+      }
+    }
+    EXPECT_EQ(seen.find(L"SECRET"), std::wstring::npos) << xml;
+    EXPECT_EQ(seen.find(L"root:"), std::wstring::npos) << xml;
+  }
+  std::remove(secretPath.c_str());
+  std::remove(dtdPath.c_str());
+}
+
+TEST(XmlReader, DocumentTypeWithoutEntitiesIsReported) {
+  const std::string xml = "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r a=\"1\"/>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  std::vector<Node> nodes = ReadAll(reader, last);
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[0].type, XmlNodeType::DocumentType);
+  EXPECT_EQ(nodes[0].name, L"r");
+  EXPECT_EQ(last, XmlReadResult::EndOfInput);
+}
+
+TEST(XmlReader, ErrorIsStickyAndPositionsNothing) {
+  const std::string xml = "<r><a></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  while (reader.Read() == XmlReadResult::Ok) {
+  }
+  EXPECT_EQ(reader.Read(), XmlReadResult::Error);
+  EXPECT_EQ(reader.GetNodeType(), XmlNodeType::None);
+  std::wstring name = L"unchanged";
+  EXPECT_FALSE(reader.GetLocalName(name));
+  EXPECT_EQ(name, L"unchanged");
+  EXPECT_FALSE(reader.MoveToFirstAttribute());
+  EXPECT_GT(reader.GetLineNumber(), 0);
+}
+
+TEST(XmlReader, OpenFileFailsForMissingFileAndDirectory) {
+  XmlReader reader;
+  EXPECT_FALSE(reader.OpenFile(L"/nonexistent/kel/file.xml"));
+  EXPECT_FALSE(reader.OpenFile(KEL_FIXTURE_DIR L""));
+  EXPECT_EQ(reader.Read(), XmlReadResult::Error);
+}
+
+}  // namespace
+}  // namespace kel
