@@ -17,6 +17,12 @@ bool IsWithin(double distance, double tol)
   return distance < tol || distance == 0.0;
 }
 
+// The same for the segment's length, where a length or tolerance that is not a number also refuses the segment.
+bool IsShort(double length, double tol)
+{
+  return !(length >= tol) || length == 0.0;
+}
+
 bool SameDirection(double fx, double fy, double fz, double t1x, double t1y, double t1z, double t2x, double t2y,
                    double t2z)
 {
@@ -38,7 +44,7 @@ void ClassifyPointOnSegment(double px, double py, double pz, double ax, double a
   code = 0;
   double ab = 0.0, pa = 0.0, pb = 0.0;
   PointDistance(ax, ay, az, bx, by, bz, ab);
-  if (IsWithin(ab, tol)) {
+  if (IsShort(ab, tol)) {
     code = -1;
     return;
   }

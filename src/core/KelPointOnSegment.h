@@ -2,7 +2,8 @@
 #pragma once
 
 // Where P lies against the segment A-B:
-// -1 the segment is shorter than tol (or A equals B exactly, whatever tol is);
+// -1 the segment is shorter than tol (or A equals B exactly, whatever tol is, or its length or tol is
+//    not a number);
 //  1 P is within tol of A or of B (or equals one exactly);
 //  2 P lies on the segment strictly between its ends;
 //  3 P lies on the segment's line outside the segment;

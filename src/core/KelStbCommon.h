@@ -28,7 +28,6 @@ public:
                  const wchar_t* szConcreteStrength, const wchar_t* szSteelStandardCode);
   // Creates the list on first use and appends the entry. Always true.
   bool AddReinforcementStrength(const wchar_t* szD, const wchar_t* szSD);
-
   // Its rows of the model's text dump: a header row and a value row, by the version's names (the
   // reinforcement strengths write none).
   void Dump(std::FILE* file) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <set>
 
 #include "platform/XmlReader.h"
 #include "platform/XmlWriter.h"
@@ -28,6 +29,10 @@ public:
   virtual const wchar_t* GetElementName() const = 0;
 
   CKelStbManager* GetManager() const { return m_pManager; }
+
+  // Adds the ids of the nodes that this element and its children refer to, so that the node clean-up spares
+  // them. Members and connection elements add theirs; the grid's own lists (axes, stories) add none.
+  virtual void CollectNodeIds(std::set<int>& ids) const { (void)ids; }
 
 protected:
   CKelStbManager* m_pManager;

@@ -3,6 +3,7 @@
 
 #include "core/KelLogOut.h"
 #include "core/KelStbCommon.h"
+#include "core/KelStbExtObject.h"
 #include "core/KelStbRoot.h"
 #include "core/KelStbXml.h"
 #include "platform/Files.h"
@@ -49,12 +50,8 @@ void CKelStbManager::LogPrintfV(const wchar_t* format, va_list args) {
 
 CKelStbExtProperty* CKelStbManager::GetExtProperty(const wchar_t* szObjectName, int nObjectId,
                                                    const wchar_t* szKey, const wchar_t* szIdentifier) {
-  // Answered by the root's extensions once their class is hooked in.
-  (void)szObjectName;
-  (void)nObjectId;
-  (void)szKey;
-  (void)szIdentifier;
-  return nullptr;
+  const CKelStbExtObject* object = FindExtObject(szObjectName, nObjectId, szIdentifier);
+  return object ? object->FindExtProperty(szKey) : nullptr;
 }
 
 bool CKelStbManager::Load(const wchar_t* szPath) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ByteSink.h"
 #include "platform/XmlReader.h"
@@ -12,6 +13,10 @@
 class CKelLogOut;
 class CKelStbRoot;
 class CKelStbExtProperty;
+class CKelStbExtObject;
+class CKelStbNode;
+struct stStbExtProperty;
+struct stStbParallelAxis;
 
 // Version codes of the document (only a test for STB_VERSION_20 selects anything).
 constexpr int STB_VERSION_13 = 1;
@@ -78,11 +83,76 @@ public:
   // Appends a reinforcement strength (bar designation, steel grade) to the common data's list.
   bool AddReinforcementStrength(const wchar_t* szD, const wchar_t* szSD);
 
-  // Nodes, grid and stories (added with their classes).
+  // Nodes, grid and stories. Each reaches its list through the model's getter, which creates it on first use.
+
+  // A new node with the next id (see CKelStbNodes::AddNode); the array form answers -1 for a null array.
+  int AddNode(double dX, double dY, double dZ, bool bAddRefCount, const wchar_t* szKind, int nIdMember);
+  int AddNode(const double* pPoint, bool bAddRefCount, const wchar_t* szKind, int nIdMember);
+  // The id of the node with the smallest id within the tolerance (0.0001, dAlw, or one per axis with a kind
+  // list: null any kind, empty none), or -1. These searches never count a reference.
+  int FindNode(double dX, double dY, double dZ);
+  int FindNode(double dX, double dY, double dZ, double dAlw);
+  int FindNode(double dX, double dY, double dZ, double dAlwX, double dAlwY, double dAlwZ,
+               const std::vector<std::wstring>* kindNodes);
+  // The kind (when not null) and member id (unless INT_MIN) of the node; false when no node has the id.
+  bool EditNode(int nId, const wchar_t* szKind, int nIdMember);
+  // The node with that id, or null.
+  CKelStbNode* GetNode(int nId);
+  // Deletes the "ON_GRID" nodes that no add or find counted and that no element of the model refers to, and
+  // removes their ids from the X and Y axes and from every story.
+  void RemoveUnReferenceNode();
+  // A new X (Y) axis with the next id; returns the id.
+  int AddXAxis(double dDistance, const std::vector<int>& ivNodeIds, const wchar_t* szName);
+  int AddYAxis(double dDistance, const std::vector<int>& ivNodeIds, const wchar_t* szName);
+  // A new 2.0 parallel axis group; each record's id receives its new axis's id. Always true.
+  bool AddParallelAxes(const wchar_t* szGroupName, double dX, double dY, double dAngle,
+                       std::vector<stStbParallelAxis>& axes);
+  // A new 1.x drawing axis, plain or oblique with its nodes. Always true.
+  bool AddDrawingAxis(const wchar_t* szName, double dStartX, double dStartY, double dEndX, double dEndY);
+  bool AddNanameAxis(const wchar_t* szName, double dStartX, double dStartY, double dEndX, double dEndY,
+                     const std::vector<int>& ivNodeIds);
+  // A new story with the next id; returns the id.
+  int AddStory(double dHeight, const wchar_t* szKind, const std::vector<int>& ivNodeIds, const wchar_t* szName,
+               const wchar_t* szConcreteStrength);
+
+  // Text dump of the model: comma-separated rows in CP932. False when the file cannot be created.
+  bool Dump(const wchar_t* szPath);
+  // "\"id(x, y, z[kind-member])\"" of the node; "(省略)" when no node has the id.
+  void GetNodeLabel(std::wstring& label, int nId);
+  // Appends the node's X, Y, Z, kind and member id columns; "(省略)" in each when no node has the id.
+  void GetNodeColumns(std::vector<std::wstring>& columns, int nId);
 
   // Members, connection details and sections (added with their classes).
 
-  // Extension properties (added with their classes).
+  // Extension properties.
+
+  // Adds the records (null: none) to the object of that name and id in the extension of that identifier,
+  // creating what is missing; a description that is not null replaces the extension's. False for a null or
+  // empty identifier.
+  bool AddExtension(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
+                    const std::vector<stStbExtProperty>* extExtProperties, const wchar_t* szDescription);
+  // AddExtension with the one record {szKey, szType, szValue}.
+  bool AddExtProp(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId, const wchar_t* szKey,
+                  const wchar_t* szType, const wchar_t* szValue, const wchar_t* szDescription);
+  // AddExtProp with the type "string", "integer", "double" ("%f") or "boolean" ("TRUE"/"FALSE").
+  bool AddExtPropValue(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
+                       const wchar_t* szKey, const wchar_t* szValue, const wchar_t* szDescription);
+  bool AddExtPropValue(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
+                       const wchar_t* szKey, int nValue, const wchar_t* szDescription);
+  bool AddExtPropValue(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
+                       const wchar_t* szKey, double dValue, const wchar_t* szDescription);
+  bool AddExtPropValue(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
+                       const wchar_t* szKey, bool bValue, const wchar_t* szDescription);
+  // The object of that name and id in the extension of that identifier (null: the default one), or null.
+  CKelStbExtObject* FindExtObject(const wchar_t* szObjectName, int nObjectId, const wchar_t* szIdentifier);
+  // Append typed records to a caller's vector. The three-double form appends three "double" records whose
+  // keys are the pattern with its "%s" replaced by X, Y and Z in turn.
+  static void AddExtPropRecord(std::vector<stStbExtProperty>& records, const wchar_t* szKey, const wchar_t* szValue);
+  static void AddExtPropRecord(std::vector<stStbExtProperty>& records, const wchar_t* szKey, int nValue);
+  static void AddExtPropRecord(std::vector<stStbExtProperty>& records, const wchar_t* szKey, double dValue);
+  static void AddExtPropRecord(std::vector<stStbExtProperty>& records, const wchar_t* szKey, bool bValue);
+  static void AddExtPropRecord(std::vector<stStbExtProperty>& records, const wchar_t* szKeyPattern, double dX,
+                               double dY, double dZ);
 
 private:
   bool ReadDocument(kel::XmlReader& reader);

@@ -1,7 +1,15 @@
 // CKelStbModel: the element "StbModel", owner of the nodes, axes, stories, members, sections and joints.
 #pragma once
 
+#include <cstdio>
+#include <memory>
+#include <set>
+
 #include "core/KelStbElement.h"
+
+class CKelStbNodes;
+class CKelStbAxes;
+class CKelStbStories;
 
 class CKelStbModel : public CKelStbElement {
 public:
@@ -14,4 +22,21 @@ public:
   static const wchar_t* const ElementName;
 
   // Children, each created by its getter on first use and owned by the model (added with their classes).
+  CKelStbNodes* GetNodes();
+  CKelStbAxes* GetAxes();
+  CKelStbStories* GetStories();
+  // Null until a getter or a Load created them.
+  CKelStbNodes* FindNodes() const { return m_pNodes.get(); }
+  CKelStbAxes* FindAxes() const { return m_pAxes.get(); }
+  CKelStbStories* FindStories() const { return m_pStories.get(); }
+
+  // The node ids that the model's elements refer to (members and connection elements; not axes and stories).
+  void CollectNodeIds(std::set<int>& ids) const override;
+  // The rows of the nodes, axes and stories (then members and sections) that exist, in that order.
+  void Dump(std::FILE* file) const;
+
+private:
+  std::unique_ptr<CKelStbNodes> m_pNodes;
+  std::unique_ptr<CKelStbAxes> m_pAxes;
+  std::unique_ptr<CKelStbStories> m_pStories;
 };

@@ -2,6 +2,8 @@
 #include "core/KelStbRoot.h"
 
 #include "core/KelStbCommon.h"
+#include "core/KelStbDumpRows.h"
+#include "core/KelStbExtensions.h"
 #include "core/KelStbManager.h"
 #include "core/KelStbModel.h"
 #include "core/KelStbUtil.h"
@@ -21,11 +23,13 @@ constexpr const wchar_t* kClassName = L"CKelStbRoot";
 CKelStbRoot::CKelStbRoot(CKelStbManager* pManager)
     : CKelStbElement(pManager),
       m_pCommon(std::make_unique<CKelStbCommon>(pManager)),
-      m_pModel(std::make_unique<CKelStbModel>(pManager)) {}
+      m_pModel(std::make_unique<CKelStbModel>(pManager)),
+      m_pExtensions(std::make_unique<CKelStbExtensions>(pManager)) {}
 
 CKelStbRoot::~CKelStbRoot() {
   m_pCommon.reset();
   m_pModel.reset();
+  m_pExtensions.reset();
 }
 
 const wchar_t* CKelStbRoot::GetElementName() const { return ElementName; }
@@ -63,7 +67,8 @@ bool CKelStbRoot::Load(kel::XmlReader& reader) {
       ReadEndElement(r);  // not kept, and not written back
       return ChildResult::Loaded;
     }
-    // Extensions: handed to their class here once it is hooked in; until then logged and skipped.
+    if (IsSameName(name, CKelStbExtensions::ElementName))
+      return m_pExtensions->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
     return ChildResult::Unknown;
   });
 }
@@ -72,9 +77,13 @@ bool CKelStbRoot::Save(kel::XmlWriter& writer) {
   return SaveElement<CKelStbRoot>(writer, *this, kAttributes, kClassName, [this](kel::XmlWriter& w) {
     if (!m_pCommon->Save(w)) return false;
     if (!m_pModel->Save(w)) return false;
-    // Extensions: until their class is hooked in, the empty list that a new document holds.
-    if (WriteStartElement(w, L"StbExtensions") && WriteEndElement(w)) return true;
-    m_pManager->LogPrintf(L"CKelStbRoot::Save 要素の開始に失敗\n");
-    return false;
+    return m_pExtensions->Save(w);
   });
+}
+
+void CKelStbRoot::Dump(std::FILE* file) const {
+  WriteCsvLine(file, 2, GetElementName(), L"version");
+  WriteCsvLine(file, 2, L"", m_sVersion);
+  m_pCommon->Dump(file);
+  m_pModel->Dump(file);
 }

@@ -1,6 +1,7 @@
 // CKelStbRoot: the document element "ST_BRIDGE" with its version, common data, model and extensions.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/KelStbElement.h"
 
 class CKelStbCommon;
+class CKelStbExtensions;
 class CKelStbModel;
 
 class CKelStbRoot : public CKelStbElement {
@@ -30,6 +32,10 @@ public:
   // Owned by the root; never null.
   CKelStbCommon* GetCommon() const { return m_pCommon.get(); }
   CKelStbModel* GetModel() const { return m_pModel.get(); }
+  CKelStbExtensions* GetExtensions() const { return m_pExtensions.get(); }
+
+  // The rows of the text dump: the version, then the common data and the model.
+  void Dump(std::FILE* file) const;
 
   static const KelStbAttribute<CKelStbRoot> kAttributes[];
 
@@ -37,5 +43,6 @@ private:
   std::wstring m_sVersion;
   std::unique_ptr<CKelStbCommon> m_pCommon;
   std::unique_ptr<CKelStbModel> m_pModel;
+  std::unique_ptr<CKelStbExtensions> m_pExtensions;
   mutable int m_nVersionCode = 0;
 };

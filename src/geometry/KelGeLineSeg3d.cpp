@@ -25,11 +25,11 @@ double Distance(const double a[3], const double b[3])
   return d;
 }
 
-// Shorter than tol, or of length exactly 0 whatever tol is.
+// Shorter than tol, of length exactly 0 whatever tol is, or not measurable (not-a-number).
 bool IsShort(const double a[3], const double b[3], double tol)
 {
   const double d = Distance(a, b);
-  return d < tol || d == 0.0;
+  return !(d >= tol) || d == 0.0;
 }
 
 bool IsOnOrInside(int code)
@@ -190,9 +190,9 @@ int CKelGeLineSeg3d::GetIntersection(int mode, const CKelGeLineSeg3d& s, double 
   if (IsShort(a, b, tol) || IsShort(c, d, tol))
     return -1;
 
-  const CKelGeVector3d u1 = GetVector();
-  const CKelGeVector3d u2 = s.GetVector();
-  const double angle = u1.GetAngle(u2);
+  // The angle from the raw differences: a segment shorter than the vector tolerance still has a direction.
+  double angle = 0.0;
+  GetAngle3(b[0] - a[0], b[1] - a[1], b[2] - a[2], d[0] - c[0], d[1] - c[1], d[2] - c[2], angle);
   if (angle < tol || angle > kGePi - tol)
     return -2;
 

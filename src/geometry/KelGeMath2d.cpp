@@ -15,13 +15,19 @@ double Length(double dx, double dy)
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// The two points are within tol (GetDistance2d), or coincide exactly whatever tol is.
+// The two points are within tol (GetDistance2d), coincide exactly whatever tol is, or their distance is not a
+// number (a coordinate or tol is not-a-number).
 bool IsDegenerate(const double a[2], const double b[2], double tol)
 {
   double d = 0.0;
   bool within = false;
   GetDistance2d(a, b, tol, d, within);
-  return within || d == 0.0;
+  return !(d > tol) || d == 0.0;
+}
+
+bool IsFinite(const double p[2])
+{
+  return std::isfinite(p[0]) && std::isfinite(p[1]);
 }
 
 // Where the parameter t lies along a segment of length len: 2 strictly inside, 1 at an end, 0 outside.
@@ -272,6 +278,9 @@ void IntersectLines2d(int mode, const double a1[2], const double a2[2], const do
   const double e2 = b1[1] * b2[0] - b1[0] * b2[1];
   const double px = (e1 * (b2[0] - b1[0]) - e2 * (a2[0] - a1[0])) / d;
   const double py = (e1 * (b2[1] - b1[1]) - e2 * (a2[1] - a1[1])) / d;
+  // Coordinates that are not finite never give a point.
+  if (!std::isfinite(px) || !std::isfinite(py))
+    return;
 
   if (mode == 0) {
     const double p[2] = {px, py};
@@ -342,6 +351,12 @@ void IntersectLinePoint(const double p1[2], const double u1[2], const double p2[
   }
   const double n = (p1[1] - p2[1]) * u2[0] + (p2[0] - p1[0]) * u2[1];
   const double x = p1[0] - u1[0] * (n / k), y = p1[1] - u1[1] * (n / k);
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    out[0] = p1[0];
+    out[1] = p1[1];
+    status = 1;
+    return;
+  }
   out[0] = x;
   out[1] = y;
   status = 0;
@@ -434,6 +449,8 @@ int TrimSegment2d(int mode, double d, const double a[2], const double b[2], doub
   const double dx = b[0] - a[0], dy = b[1] - a[1];
   if (std::fabs(dx) <= tol && std::fabs(dy) <= tol)
     return 1;
+  if (!IsFinite(a) || !IsFinite(b) || !std::isfinite(d))
+    return 1;
   const double len = Length(dx, dy);
   if (mode == 0 && 2.0 * d > len) {
     double m[2];
@@ -464,7 +481,7 @@ int OffsetSegment2d(const double a[2], const double b[2], double d, double tol, 
 {
   const double ax = a[0], ay = a[1], bx = b[0], by = b[1];
   const double dx = bx - ax, dy = by - ay;
-  if (std::fabs(dx) <= tol && std::fabs(dy) <= tol) {
+  if ((std::fabs(dx) <= tol && std::fabs(dy) <= tol) || !IsFinite(a) || !IsFinite(b) || !std::isfinite(d)) {
     na[0] = ax;
     na[1] = ay;
     nb[0] = bx;

@@ -40,11 +40,11 @@ void RotateVector2d(const double v[2], double angle, double out[2]);
 // The signed angle from a to b: acos of the normalised dot product (clamped), negated when a x b < 0.
 double GetSignedAngle2d(const double a[2], const double b[2]);
 
-// -1 when a and b are within tol; 2 strictly inside, 1 within tol of an end, 0 otherwise (off the line or on
+// -1 when a and b are within tol (or their distance or tol is not a number); 2 strictly inside, 1 within tol of an end, 0 otherwise (off the line or on
 // it outside the segment).
 int ClassifyPointOnSegment2d(const double p[2], const double a[2], const double b[2], double tol);
 // mode 0 intersects the segments a1-a2 and b1-b2, any other mode their lines. out is set to b1 first and to
-// the intersection on success; status 0 found, 1 none (apart, parallel or degenerate).
+// the intersection on success; status 0 found, 1 none (apart, parallel, degenerate or not finite).
 void IntersectLines2d(int mode, const double a1[2], const double a2[2], const double b1[2], const double b2[2],
                       double tol, double& x, double& y, int& status);
 // status 1 for a degenerate segment; else status 0 with kind 0 crossing, 1 meeting at an end, 2 only the lines
@@ -62,10 +62,11 @@ void ClassifyOverlap2d(const double a1[2], const double a2[2], const double b1[2
                        double tol, int& status, int& kind, double o1[2], double o2[2]);
 // mode 0 moves both ends, 1 the start, 2 the end, each by d towards the other (a negative d lengthens).
 // Status 0, 1 degenerate in both axes (nothing written), 2 mode 0 shortening by more than half the length
-// (both new ends at the midpoint).
+// (both new ends at the midpoint). Coordinates or a distance that are not finite give 1.
 int TrimSegment2d(int mode, double d, const double a[2], const double b[2], double tol, double na[2],
                   double nb[2]);
-// Both ends moved by d along the right-hand normal; status 1 and copies of the ends for a degenerate segment.
+// Both ends moved by d along the right-hand normal; status 1 and copies of the ends for a degenerate segment
+// or for coordinates or a distance that are not finite.
 int OffsetSegment2d(const double a[2], const double b[2], double d, double tol, double na[2], double nb[2]);
 // p mirrored across the line through a along the unit direction u; within 0.1 of the line it maps on its foot.
 void MirrorPoint2d(const double p[2], const double a[2], const double u[2], double out[2]);

@@ -69,15 +69,15 @@ int CKelGePoint2d::GetCircleCenters(CKelGePoint2d& c1, CKelGePoint2d& c2, const 
   double d = 0.0;
   bool within = false;
   GetDistance2d(m_dPnt, p.m_dPnt, tol, d, within);
-  if (within || d == 0.0)
+  if (!(d > tol) || d == 0.0)
     return 1;
-  if (std::fabs(r) < tol)
+  if (!(std::fabs(r) >= tol))
     return 2;
   const double dx = p.m_dPnt[0] - m_dPnt[0], dy = p.m_dPnt[1] - m_dPnt[1];
   const double distance = std::sqrt(dx * dx + dy * dy);
   const double h = distance / 2.0;
   // Points up to tol more than a diameter apart would need the root of a negative number: no circle.
-  if (h > r + tol || r * r - h * h < 0.0)
+  if (h > r + tol || !(r * r - h * h >= 0.0))
     return 3;
   const double q = std::sqrt(r * r - h * h);
   const double ux = dx / distance, uy = dy / distance;

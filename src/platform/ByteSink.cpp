@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/Files.h"
 
@@ -89,6 +90,14 @@ bool ReplacingFileSink::Open(const std::wstring& targetPath) {
   m_failed = false;
   if (targetPath.empty() || IsDirectory(targetPath)) return false;
   m_targetPath = PathToUtf8(targetPath);
+  struct stat link;
+  if (::lstat(m_targetPath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    // Replace the file the link points to, as writing through the link would, and keep the link.
+    if (char* resolved = ::realpath(m_targetPath.c_str(), nullptr)) {
+      m_targetPath = resolved;
+      std::free(resolved);
+    }
+  }
   // The new file sits in the target's folder, so that the rename stays within one file system.
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string candidate = m_targetPath + ".new-" + RandomSuffix();

@@ -57,7 +57,8 @@ class ReplacingFileSink : public ByteSink {
   ReplacingFileSink(const ReplacingFileSink&) = delete;
   ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
 
-  // Creates the new file in the target's folder. False when the target is a directory or the folder does
+  // Creates the new file in the target's folder (for a symbolic link, the folder of the file it points to,
+  // which is then replaced while the link stays). False when the target is a directory or the folder does
   // not allow a new file (missing folder, no permission).
   bool Open(const std::wstring& targetPath);
   bool Write(const char* data, std::size_t size) override;  // false when not open or the write failed

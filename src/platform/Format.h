@@ -8,9 +8,11 @@
 namespace kel {
 
 // Formats as the Windows C runtime's wide printf does: %s and %c take a wide text and a wide character
-// (%S, %hs, %hc, %C a narrow one; %ls, %lc wide), a null text prints "(null)". Conversions d i u o x X c C
-// s S f F e E g G a A p %, flags - + blank # 0, width and precision as numbers or *, length modifiers h hh
-// l ll L j z t I32 I64. Numbers are always formatted in the "C" locale, whatever the process locale is.
+// (%S, %hs, %hc, %C a narrow one, read as code page 932; %ls, %lc wide), a null text prints "(null)".
+// Conversions d i u o x X c C s S f F e E g G a A p %, flags - + blank # 0, width and precision as numbers
+// or *, length modifiers h hh l ll L j z t I32 I64. As in Windows, "l" on an integer is 32 bits (%ld takes
+// an int); 64-bit values take ll or I64. Numbers are always formatted in the "C" locale, whatever the
+// process locale is.
 // False (out left empty) for a null format or an unknown or malformed conversion; %n is refused.
 bool FormatV(std::wstring& out, const wchar_t* format, va_list args);
 bool Format(std::wstring& out, const wchar_t* format, ...);

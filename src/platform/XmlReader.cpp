@@ -7,7 +7,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
-#include <cstring>
+#include <climits>
 #include <string_view>
 
 #include "platform/Codec.h"
@@ -142,6 +142,10 @@ struct XmlReader::Impl {
       SetError(L"the document is empty", 0);
       return false;
     }
+    if (utf8.size() > static_cast<std::size_t>(INT_MAX)) {
+      SetError(L"the document is too large", 0);
+      return false;
+    }
     pendingDeclaration = StartsWith(utf8, "<?xml") && utf8.size() > 5 && IsXmlBlank(utf8[5]);
     reader.reset(xmlReaderForMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kSafeParseOptions));
     if (!reader) {
@@ -162,7 +166,10 @@ struct XmlReader::Impl {
   }
 
   XmlReadResult Read(XmlNodeType* type) {
-    if (!opened) return Stop(XmlReadResult::Error);
+    if (!opened) {
+      SetError(L"no document is open", 0);
+      return Stop(XmlReadResult::Error);
+    }
     if (state != XmlReadResult::Ok) return state;
     if (!reader) return Stop(XmlReadResult::Error);
     elementEmpty = false;
@@ -269,8 +276,8 @@ XmlReader::~XmlReader() = default;
 
 bool XmlReader::OpenFile(const std::wstring& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return false;
   m_impl = std::make_unique<Impl>();
+  if (!ReadFileBytes(path, bytes)) return false;
   m_impl->Open(bytes);
   return true;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Strings are read in pieces of this size, so that memory grows only with the bytes actually present.
+// Strings are read in chunks of this size, so that memory grows only with the bytes actually present.
 constexpr std::size_t kStringChunk = 65536;
 
 std::uint64_t LoadLittle(const std::uint8_t* bytes, int count)

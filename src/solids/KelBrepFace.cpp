@@ -4,6 +4,7 @@
 #include "core/KelLogOut.h"
 #include "solids/KelBrepArchive.h"
 #include "solids/KelBrepLoop.h"
+#include "solids/KelBrepVertex.h"
 
 CKelBrepFace::CKelBrepFace(CKelBrepShell* shell) : m_pShell(shell) {}
 
@@ -28,8 +29,12 @@ bool CKelBrepFace::AddLoop(const CKelGePoint3dArray& points, bool bInner)
 {
   auto loop = std::make_unique<CKelBrepLoop>(this);
   loop->SetPoints(points, bInner);
-  if (loop->GetVertexCount() < 3)
+  if (loop->GetVertexCount() < 3) {
+    // The vertices stay in the solid, but no longer list the discarded loop.
+    for (int i = 0; i < loop->GetVertexCount(); ++i)
+      loop->GetVertex(i)->RemoveReference(loop.get());
     return false;
+  }
   m_vpLoop.push_back(std::move(loop));
   return true;
 }

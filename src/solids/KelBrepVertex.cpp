@@ -1,6 +1,8 @@
 // Vertex of a solid or a key plan.
 #include "solids/KelBrepVertex.h"
 
+#include <iterator>
+
 #include "core/KelLogOut.h"
 #include "geometry/KelGeMath3d.h"
 #include "solids/KelBrepArchive.h"
@@ -10,6 +12,16 @@ CKelBrepVertex::CKelBrepVertex(const CKelGePoint3d& point) : CKelGePoint3d(point
 CKelBrepVertex::~CKelBrepVertex() = default;
 
 void CKelBrepVertex::AddReference(CKelBrepLoop* loop) { m_vpLoop.push_back(loop); }
+
+void CKelBrepVertex::RemoveReference(const CKelBrepLoop* loop)
+{
+  for (auto it = m_vpLoop.rbegin(); it != m_vpLoop.rend(); ++it) {
+    if (*it == loop) {
+      m_vpLoop.erase(std::next(it).base());
+      return;
+    }
+  }
+}
 
 CKelBrepLoop* CKelBrepVertex::GetReference(int index) const
 {

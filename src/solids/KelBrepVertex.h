@@ -20,8 +20,11 @@ public:
   void SetIndex(int index) { m_nIndex = index; }
   int GetIndex() const { return m_nIndex; }
 
-  // The loops that the loop builder made over this vertex (not owned; one entry per loop side).
+  // The loops that the loop builder made over this vertex (not owned; one entry per loop side). An entry is
+  // not removed when its loop is deleted later (CKelBrepFace::Clear): compare entries, do not follow them.
   void AddReference(CKelBrepLoop* loop);
+  // Removes the last entry of that loop, if any.
+  void RemoveReference(const CKelBrepLoop* loop);
   int GetReferenceCount() const { return static_cast<int>(m_vpLoop.size()); }
   // Null outside 0 to count - 1.
   CKelBrepLoop* GetReference(int index) const;

@@ -41,6 +41,8 @@ const ClassifyCase kClassifyCases[] = {
     {"zero tolerance, P inside", {4, 0, 0}, {0, 0, 0}, {10, 0, 0}, 0.0, 2},
     {"negative tolerance, A equals B", {3, 0, 0}, {1, 1, 1}, {1, 1, 1}, -1.0, -1},
     {"not-a-number point", {kNan, 0, 0}, {0, 0, 0}, {10, 0, 0}, 0.0001, 0},
+    {"not-a-number end", {5, 0, 0}, {0, 0, 0}, {kNan, 0, 0}, 0.0001, -1},
+    {"not-a-number tolerance", {5, 0, 0}, {0, 0, 0}, {10, 0, 0}, kNan, -1},
 };
 
 TEST(PointOnSegment, ClassifiesAgainstTheSegment)

@@ -8,6 +8,8 @@
 
 #include "KelStbTestSupport.h"
 #include "core/KelStbCommon.h"
+#include "core/KelStbModel.h"
+#include "core/KelStbNodes.h"
 #include "core/KelStbReinforcementStrengthList.h"
 #include "core/KelStbRoot.h"
 
@@ -62,6 +64,20 @@ TEST(Manager, IdsComeFromOneCounter) {
   manager.NoteLoadedId(10);
   manager.NoteLoadedId(4);
   EXPECT_EQ(manager.NextId(), 11);
+}
+
+TEST(Manager, AddsAfterALoadTakeNewIds) {
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager,
+                       "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" app_name=\"A\"/><StbModel><StbNodes>"
+                       "<StbNode id=\"1\" x=\"0\" y=\"0\" z=\"0\"/><StbNode id=\"9\" x=\"1\" y=\"0\" z=\"0\"/>"
+                       "</StbNodes></StbModel></ST_BRIDGE>"));
+  CKelStbNodes& nodes = *manager.GetRoot()->GetModel()->GetNodes();
+  const int added = nodes.AddNode(2.0, 0.0, 0.0, false, L"", INT_MIN);
+  EXPECT_EQ(added, 10);
+  EXPECT_EQ(nodes.GetNodes().size(), 3u);
+  const std::string saved = SaveText(manager);
+  EXPECT_NE(saved.find("id=\"10\""), std::string::npos) << saved;
 }
 
 TEST(Manager, LogPrintfRecordsTheFinishedTextOnce) {

@@ -419,3 +419,34 @@ TEST(GePoint2d, DumpWritesOneDecimalInTheCLocale)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeMath2d, NotANumberIsRefused)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double a[2] = {0, 0}, b[2] = {10, 0}, bad[2] = {nan, 0}, c[2] = {5, -5}, d[2] = {5, 5};
+  EXPECT_EQ(-1, ClassifyPointOnSegment2d(c, a, bad, kTol));
+  EXPECT_EQ(-1, ClassifyPointOnSegment2d(c, a, b, nan));
+  EXPECT_EQ(0, ClassifyPointOnSegment2d(bad, a, b, kTol));
+
+  double out[2] = {-7, -7};
+  int kind = -1, status = -1;
+  IntersectSegments2d(a, bad, c, d, kTol, out, kind, status);
+  EXPECT_EQ(1, status);
+  double x = 0, y = 0;
+  const double far[2] = {1e308, 1e308}, far2[2] = {-1e308, 1e308};
+  IntersectLines2d(1, a, far, c, far2, kTol, x, y, status);
+  EXPECT_TRUE(status == 1 || (std::isfinite(x) && std::isfinite(y)));
+
+  double na[2], nb[2];
+  EXPECT_EQ(1, TrimSegment2d(0, nan, a, b, kTol, na, nb));
+  EXPECT_EQ(1, OffsetSegment2d(a, bad, 1.0, kTol, na, nb));
+
+  CKelGePoint2d c1(-7, -7), c2(-7, -7);
+  EXPECT_EQ(2, CKelGePoint2d(0, 0).GetCircleCenters(c1, c2, CKelGePoint2d(2, 0), nan, kTol));
+  EXPECT_EQ(1, CKelGePoint2d(0, 0).GetCircleCenters(c1, c2, CKelGePoint2d(nan, 0), 1.0, kTol));
+  EXPECT_TRUE(Near(c1, -7, -7));
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr double kTol = 0.0001;
@@ -179,6 +181,20 @@ TEST(GePoint3dArray, AddingAnArrayToItselfDoublesIt)
   EXPECT_EQ(4.0, points.GetPoint(9)[0]);
   points.Clear();
   EXPECT_EQ(0, points.GetCount());
+}
+
+TEST(GeLineSeg3d, NotANumberIsRefused)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const CKelGeLineSeg3d s(0, 0, 0, 10, 0, 0);
+  const CKelGeLineSeg3d bad(0, 0, 0, nan, 0, 0);
+  CKelGePoint3d out(-7, -7, -7);
+  EXPECT_EQ(-1, s.GetIntersection(0, bad, kTol, out));
+  EXPECT_EQ(-1, s.GetIntersection(1, CKelGeLineSeg3d(5, -5, 0, 5, 5, 0), nan, out));
+  EXPECT_TRUE(out.IsEqual(-7, -7, -7, 0.0));
+  EXPECT_EQ(-2, s.CheckOverlap(bad, kTol));
+  EXPECT_EQ(-1, bad.CheckPoint(CKelGePoint3d(1, 0, 0), kTol));
+  EXPECT_EQ(0, s.CheckPoint(CKelGePoint3d(nan, 0, 0), kTol));
 }
 
 }  // namespace

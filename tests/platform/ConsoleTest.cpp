@@ -52,12 +52,21 @@ class Listener {
 TEST(Console, DeliversOneDatagramPerMessageWithItsZeroByte) {
   Listener listener(kConsoleSocketName);
   ASSERT_TRUE(listener.IsBound());
-  EXPECT_TRUE(SendConsoleText(L"\u67f1 \\~ \u00a5\n"));
-  EXPECT_TRUE(SendConsoleBytes("second"));
-  EXPECT_TRUE(SendConsoleBytes(std::string(65535, 'x')));
-  EXPECT_EQ(listener.Receive(), std::string("\x92\x8c \\~ ?\n", 8) + '\0');
-  EXPECT_EQ(listener.Receive(), std::string("second") + '\0');
-  EXPECT_EQ(listener.Receive(), std::string(65535, 'x') + '\0');
+  // Other test programs may send to the console while this one listens; their datagrams lack the marker.
+  const std::string marker = "#" + std::to_string(getpid()) + " ";
+  const std::wstring wideMarker(marker.begin(), marker.end());
+  EXPECT_TRUE(SendConsoleText(wideMarker + L"\u67f1 \\~ \u00a5\n"));
+  EXPECT_TRUE(SendConsoleBytes(marker + "second"));
+  EXPECT_TRUE(SendConsoleBytes(marker + std::string(65000, 'x')));
+  const std::string expected[] = {marker + "\x92\x8c \\~ ?\n" + '\0', marker + "second" + '\0',
+                                  marker + std::string(65000, 'x') + '\0'};
+  for (const std::string& message : expected) {
+    std::string got;
+    do {
+      got = listener.Receive();
+    } while (!got.empty() && got.compare(0, marker.size(), marker) != 0);
+    EXPECT_EQ(got, message);
+  }
 }
 
 TEST(Console, SendsNothingWithoutAListener) {

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -69,6 +70,20 @@ TEST_F(FilesTest, ReplacesTheTargetOnlyOnCommit) {
   struct stat info;
   ASSERT_EQ(stat(PathToUtf8(target).c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file's permissions are kept";
+}
+
+TEST_F(FilesTest, ReplacesThroughASymbolicLink) {
+  const std::wstring file = Path(L"real.stb");
+  const std::wstring link = Path(L"link.stb");
+  ASSERT_TRUE(WriteFileReplacing(file, "old"));
+  ASSERT_EQ(symlink(PathToUtf8(file).c_str(), PathToUtf8(link).c_str()), 0);
+  ASSERT_TRUE(WriteFileReplacing(link, "new"));
+  struct stat info;
+  ASSERT_EQ(lstat(PathToUtf8(link).c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(file, bytes));
+  EXPECT_EQ(bytes, "new");
 }
 
 TEST_F(FilesTest, RefusesTargetsThatCannotBeWritten) {

@@ -82,6 +82,7 @@ TEST_F(BrepBuild, AddLoopRefusesFewerThanThreePoints)
   EXPECT_FALSE(face->AddLoop(Points({{0, 0, 0}, {5, 0, 0}}), false));
   EXPECT_EQ(0, face->GetLoopCount());
   EXPECT_EQ(2, m_solid->GetVertexCount()) << "the vertices it added stay";
+  EXPECT_EQ(0, m_solid->GetVertex(0)->GetReferenceCount()) << "and do not list the discarded loop";
 }
 
 TEST_F(BrepBuild, TwoAdjacentSquaresGiveSevenEdges)

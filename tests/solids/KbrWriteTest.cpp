@@ -274,12 +274,15 @@ TEST_F(KbrWrite, FailedWritesAreReported)
 {
   CKelBrepManager manager;
   FillManager(manager);
-  for (size_t room : {0u, 100u, 5000u}) {
+  kel::MemorySink memory;
+  ASSERT_EQ(0, manager.KblWrite(0, memory));
+  const size_t size = memory.GetBytes().size();
+  for (size_t room : {size_t{0}, size_t{100}, size - 1}) {
     FailingSink sink(room);
     EXPECT_EQ(3, manager.KblWrite(0, sink)) << room;
   }
-  FailingSink roomy(1u << 20);
-  EXPECT_EQ(0, manager.KblWrite(0, roomy));
+  FailingSink exact(size);
+  EXPECT_EQ(0, manager.KblWrite(0, exact));
 }
 
 TEST(KbrFileError, TextsOfTheCauses)

@@ -1,0 +1,105 @@
+// Example host: loads an ST-Bridge file, prints what it holds, and saves it again.
+//   stb_example [in.stb [out.stb]]   (default input: the bundled examples/sample.stb)
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/KelLogOut.h"
+#include "core/KelStbAxes.h"
+#include "core/KelStbCommon.h"
+#include "core/KelStbManager.h"
+#include "core/KelStbModel.h"
+#include "core/KelStbNodes.h"
+#include "core/KelStbReinforcementStrengthList.h"
+#include "core/KelStbRoot.h"
+#include "core/KelStbStories.h"
+#include "platform/Codec.h"
+#include "platform/Format.h"
+#include "platform/Notify.h"
+
+namespace {
+
+// The bundled sample: beside the working folder, or beside the program's source tree when run from a build
+// folder (build/<name>/stb_example).
+std::filesystem::path DefaultSample() {
+  const std::filesystem::path local = "examples/sample.stb";
+  if (std::filesystem::exists(local)) return local;
+  char self[PATH_MAX] = {};
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return local;
+  return std::filesystem::path(std::string(self, static_cast<std::size_t>(length))).parent_path() / "../../examples/sample.stb";
+}
+
+std::string Narrow(const std::wstring& text) { return kel::ToUtf8(text); }
+
+std::wstring Widen(const char* text) {
+  std::wstring wide;
+  kel::FromUtf8(text, wide);
+  return wide;
+}
+
+// Log records go to standard error, so that the host sees what was skipped.
+class StderrLog : public CKelLogOut {
+public:
+  void VPrintf(int, const wchar_t* format, va_list args) override {
+    std::wstring text;
+    if (kel::FormatV(text, format, args)) std::fprintf(stderr, "log: %s", Narrow(text).c_str());
+  }
+  void Printf(int level, const wchar_t* format, ...) override {
+    va_list args;
+    va_start(args, format);
+    VPrintf(level, format, args);
+    va_end(args);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string input = argc > 1 ? std::string(argv[1]) : DefaultSample().string();
+  kel::SetTraceSink([](const std::wstring&) {});  // the skip trace is for debugging, not for this host
+
+  StderrLog log;
+  CKelStbManager manager(&log);
+  if (!manager.Load(Widen(input.c_str()).c_str())) {
+    std::fprintf(stderr, "cannot load %s\n", input.c_str());
+    return 1;
+  }
+
+  const CKelStbRoot& root = *manager.GetRoot();
+  const CKelStbCommon& common = *root.GetCommon();
+  std::printf("file:            %s\n", input.c_str());
+  std::printf("version:         \"%s\" (code %d)\n", Narrow(root.GetVersion()).c_str(), manager.GetVersion());
+  std::printf("global id:       %s\n", Narrow(common.GetGlobalID()).c_str());
+  std::printf("project:         %s\n", Narrow(common.GetProjectName()).c_str());
+  std::printf("application:     %s\n", Narrow(common.GetAppName()).c_str());
+  std::printf("concrete:        %s\n", Narrow(common.GetConcreteStrength()).c_str());
+  const CKelStbReinforcementStrengthList* strengths = common.GetReinforcementStrengthList();
+  std::printf("bar strengths:   %zu\n", strengths ? strengths->GetStrengths().size() : 0);
+  if (strengths)
+    for (const auto& strength : strengths->GetStrengths())
+      std::printf("  %s %s\n", Narrow(strength->GetD()).c_str(), Narrow(strength->GetSD()).c_str());
+  const CKelStbModel& model = *root.GetModel();
+  const CKelStbNodes* nodes = model.FindNodes();
+  std::printf("nodes:           %zu\n", nodes ? nodes->GetNodes().size() : 0);
+  const CKelStbAxes* axes = model.FindAxes();
+  std::printf("axes:            %zu X, %zu Y, %zu parallel groups, %zu arc groups, %zu radial groups\n",
+              axes ? axes->GetXAxes().size() : 0, axes ? axes->GetYAxes().size() : 0,
+              axes ? axes->GetParallelAxes().size() : 0, axes ? axes->GetArcAxes().size() : 0,
+              axes ? axes->GetRadialAxes().size() : 0);
+  const CKelStbStories* stories = model.FindStories();
+  std::printf("stories:         %zu\n", stories ? stories->GetStories().size() : 0);
+  // Members and sections are listed here as their classes come in.
+
+  if (argc > 2) {
+    if (!manager.Save(Widen(argv[2]).c_str())) {
+      std::fprintf(stderr, "cannot save %s\n", argv[2]);
+      return 1;
+    }
+    std::printf("saved:           %s\n", argv[2]);
+  }
+  return 0;
+}
