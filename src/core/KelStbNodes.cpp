@@ -15,6 +15,9 @@ constexpr const wchar_t* kClassName = L"CKelStbNodes";
 constexpr const wchar_t* kGridKind = L"ON_GRID";
 // Cell size of an index first built by a search that gives no usable tolerance (all 0 or infinite).
 constexpr double kDefaultCell = 1.0;
+// Cells are this many times the tolerance, so that most searches fall in one cell per axis. The factor is not
+// a round number, so that the points of a grid of round spacing do not all lie on the borders of cells.
+constexpr double kCellsPerTolerance = 16.18034;
 }  // namespace
 
 CKelStbNodes::CKelStbNodes(CKelStbManager* pManager) : CKelStbElement(pManager) {}
@@ -87,12 +90,12 @@ template <class Match>
 bool CKelStbNodes::SearchCells(const double lo[3], const double hi[3], const double tol[3], Match match,
                                CKelStbNode*& found) {
   if (!m_cells.IsBuilt()) {
-    // The first search fixes the cell size: its largest usable tolerance, so that it and its like look at
-    // no more than two cells per axis.
+    // The first search fixes the cell size from its largest usable tolerance, so that it and its like look at
+    // no more than two cells per axis, and mostly one.
     double cell = 0.0;
     for (int axis = 0; axis < 3; ++axis)
       if (std::isfinite(tol[axis]) && tol[axis] > cell) cell = tol[axis];
-    if (cell <= 0.0) cell = kDefaultCell;
+    cell = cell > 0.0 ? cell * kCellsPerTolerance : kDefaultCell;
     RebuildCells(cell, cell, cell);
   }
   double count = m_cells.CountCells(lo, hi);
@@ -103,7 +106,8 @@ bool CKelStbNodes::SearchCells(const double lo[3], const double hi[3], const dou
     double cells[3];
     for (int axis = 0; axis < 3; ++axis) {
       cells[axis] = m_cells.GetCellSize(axis);
-      if (std::isfinite(tol[axis]) && tol[axis] > cells[axis]) cells[axis] = std::max(tol[axis], 2.0 * cells[axis]);
+      if (std::isfinite(tol[axis]) && tol[axis] > cells[axis])
+        cells[axis] = std::max(tol[axis] * kCellsPerTolerance, 2.0 * cells[axis]);
     }
     RebuildCells(cells[0], cells[1], cells[2]);
   }
