@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class CKelStbNode;
@@ -23,7 +22,8 @@ class CKelStbNodeCells {
   // A box spanning more cells than this is not searched cell by cell (Search answers false).
   static constexpr double kMaxCellsPerSearch = 64.0;
 
-  // Cell sizes must be positive and finite; IsBuilt is false until Reset gives them.
+  // Empties the index and gives it positive cell sizes (a size that is not positive and finite is taken as
+  // 1.0); IsBuilt is false until the first Reset.
   void Reset(double cellX, double cellY, double cellZ);
   void Clear();
   bool IsBuilt() const { return m_cell[0] > 0.0; }
@@ -44,21 +44,34 @@ class CKelStbNodeCells {
   bool Search(const double lo[3], const double hi[3], Match match, CKelStbNode*& found) const;
 
  private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
   struct Key {
     std::int64_t x;
     std::int64_t y;
     std::int64_t z;
     bool operator==(const Key&) const = default;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const
-    {
-      std::uint64_t h = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL;
-      h ^= static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4FULL + (h << 6) + (h >> 2);
-      h ^= static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL + (h << 6) + (h >> 2);
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
+  // One cell of the open-addressing table: its key and the first of its entries (kNone for an unused bucket
+  // or a cell whose entries were all removed; such a cell keeps its bucket until the next Reset).
+  struct Bucket {
+    Key key;
+    std::uint32_t head = kNone;
+    bool used = false;
   };
+  // One entry of a cell's chain, or a free slot.
+  struct Slot {
+    Entry entry;
+    std::uint32_t next;
+  };
+
+  static std::uint64_t HashOf(const Key& key)
+  {
+    std::uint64_t h = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4FULL + (h << 6) + (h >> 2);
+    h ^= static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ULL + (h << 6) + (h >> 2);
+    return h ^ (h >> 29);
+  }
 
   // Cell index of a value along one axis. Division and floor are monotonic, so a value within [lo, hi]
   // always falls in a cell between those of lo and hi; far values are clamped to the edge cells.
@@ -66,15 +79,25 @@ class CKelStbNodeCells {
   {
     constexpr double kEdge = 4.0e18;
     const double scaled = std::floor(value / m_cell[axis]);
-    if (scaled <= -kEdge)
+    if (!(scaled > -kEdge))
       return static_cast<std::int64_t>(-kEdge);
     if (scaled >= kEdge)
       return static_cast<std::int64_t>(kEdge);
     return static_cast<std::int64_t>(scaled);
   }
+  Key KeyOf(double x, double y, double z) const { return {CellIndex(x, 0), CellIndex(y, 1), CellIndex(z, 2)}; }
+
+  // The bucket of the key, or null when the cell was never used.
+  const Bucket* FindBucket(const Key& key) const;
+  // The bucket of the key, taken when the cell is new.
+  Bucket& TakeBucket(const Key& key);
+  void Grow();
 
   double m_cell[3] = {0.0, 0.0, 0.0};
-  std::unordered_map<Key, std::vector<Entry>, KeyHash> m_cells;
+  std::vector<Bucket> m_buckets;  // a power of two in size, at most half used
+  std::size_t m_usedBuckets = 0;
+  std::vector<Slot> m_slots;
+  std::uint32_t m_freeSlot = kNone;
 };
 
 template <class Match>
@@ -95,10 +118,11 @@ bool CKelStbNodeCells::Search(const double lo[3], const double hi[3], Match matc
   for (std::int64_t x = x0; x <= x1; ++x) {
     for (std::int64_t y = y0; y <= y1; ++y) {
       for (std::int64_t z = z0; z <= z1; ++z) {
-        const auto cell = m_cells.find(Key{x, y, z});
-        if (cell == m_cells.end())
+        const Bucket* bucket = FindBucket(Key{x, y, z});
+        if (!bucket)
           continue;
-        for (const Entry& entry : cell->second) {
+        for (std::uint32_t i = bucket->head; i != kNone; i = m_slots[i].next) {
+          const Entry& entry = m_slots[i].entry;
           if (found && entry.id >= bestId)
             continue;
           if (!match(entry.node))
