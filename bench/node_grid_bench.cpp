@@ -3,9 +3,12 @@
 #include <libxml/xmlreader.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -134,10 +137,62 @@ void BM_BareReaderPass(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The figures that must hold, measured side by side in one run so that the load of the machine affects both
+// sides alike: the best of a few rounds of each. find_then_add_200k_x_20k must stay at most 30 (close to
+// linear growth); load_x_bare and save_x_bare below 3 (against a bare libxml2 reader pass over the same file).
+double Milliseconds(const std::function<void()>& work)
+{
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Ratios(benchmark::State& state)
+{
+  const std::string& path = ModelFile(200000);
+  if (path.empty()) {
+    state.SkipWithError("no model file");
+    return;
+  }
+  const std::wstring widePath = WidePath(path);
+  const std::wstring savePath = WidePath(path + ".ratio");
+  constexpr int kRounds = 3;
+  double small = 1e30, large = 1e30, bare = 1e30, load = 1e30, save = 1e30;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      small = std::min(small, Milliseconds([] {
+                         CKelStbManager manager(nullptr);
+                         BuildGrid(manager, 20000);
+                       }));
+      large = std::min(large, Milliseconds([] {
+                         CKelStbManager manager(nullptr);
+                         BuildGrid(manager, 200000);
+                       }));
+      bare = std::min(bare, Milliseconds([&] {
+                        xmlTextReaderPtr reader = xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET);
+                        while (reader && xmlTextReaderRead(reader) == 1) {
+                        }
+                        xmlFreeTextReader(reader);
+                      }));
+      auto manager = std::make_unique<CKelStbManager>(nullptr);
+      load = std::min(load, Milliseconds([&] { manager->Load(widePath.c_str()); }));
+      save = std::min(save, Milliseconds([&] { manager->Save(savePath.c_str()); }));
+    }
+  }
+  std::remove((path + ".ratio").c_str());
+  state.counters["find_then_add_200k_x_20k"] = large / small;
+  state.counters["load_x_bare"] = load / bare;
+  state.counters["save_x_bare"] = save / bare;
+  state.counters["bare_ms"] = bare;
+  state.counters["load_ms"] = load;
+  state.counters["save_ms"] = save;
+}
+
 BENCHMARK(BM_FindThenAdd)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReaderPass)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Removes the model files when the program ends.
 struct FileCleanup {

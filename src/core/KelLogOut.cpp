@@ -146,7 +146,7 @@ int CKelLogOut::WriteRecord(const wchar_t* source, int line, int level, const wc
     formatted = FormatRecord(record, L"%s", text2);
   else
     formatted = FormatRecord(record, L"%-4s[%s][%s][%s][%ld][%lf][%s][行:%d]", label.c_str(), text1, text2, text3,
-                             static_cast<long>(intValue), doubleValue, baseName, line);
+                             intValue, doubleValue, baseName, line);
   // A record that does not fit its room is dropped whole.
   if (!formatted)
     return 0;
@@ -203,7 +203,7 @@ const std::wstring& CKelLogOut::GetLevelLabel(int level, std::wstring& label) co
   else if (level >= LOG_DIA && level < LOG_DIA + 100)
     group = L"DIA";
   if (group)
-    label = group + std::to_wstring(level % 100);
+    kel::Format(label, L"%s%ld", group, level % 100);
   return label;
 }
 

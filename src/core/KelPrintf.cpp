@@ -55,9 +55,8 @@ int KelVPrintf(const wchar_t* source, int line, const wchar_t* format, va_list a
   if (source) {
     if (!lineText.empty() && lineText.back() == L'\n')
       lineText.pop_back();
-    lineText += L" [";
-    lineText += source;
-    lineText += L"(" + std::to_wstring(line) + L")]\n";
+    if (!kel::Format(lineText, L"%s [%s(%d)]\n", std::wstring(lineText).c_str(), source, line))
+      return length;
   }
   const std::string bytes = kel::EncodeCp932Lossy(lineText);
   if (bytes.size() + 1 > kLineCapacity)

@@ -7,9 +7,9 @@
 // CP932, with its terminating zero byte, to a console listening on the "kel_console" socket; also appends it
 // to the console log file when its path is set. A message beginning "SetKelPrintfLogFilePath" sets that path
 // to the rest of the text instead (an empty rest clears it; 260 characters or more are refused) and returns 0.
-// With a source file, one trailing '\n' is replaced by " [source(line)]\n". Returns the number of characters
-// formatted, negative when formatting failed or the text did not fit (nothing is sent then). A missing
-// console or log file is passed over silently.
+// With a source file, the text without one trailing '\n' is followed by " [source(line)]\n". Returns the
+// number of characters formatted, negative when formatting failed or the text did not fit (nothing is sent
+// then). A missing console or log file is passed over silently.
 int KelPrintf(const wchar_t* source, int line, const wchar_t* format, ...);
 int KelVPrintf(const wchar_t* source, int line, const wchar_t* format, va_list args);
 

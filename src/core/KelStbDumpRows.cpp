@@ -58,8 +58,8 @@ std::wstring& FormatUnsetInt(std::wstring& out, int value)
 {
   if (value == INT_MIN)
     out = kUnsetText;
-  else
-    out = std::to_wstring(value);
+  else if (!kel::Format(out, L"%d", value))
+    out.clear();
   return out;
 }
 

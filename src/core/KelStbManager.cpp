@@ -6,7 +6,6 @@
 #include "core/KelStbExtObject.h"
 #include "core/KelStbRoot.h"
 #include "core/KelStbXml.h"
-#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Notify.h"
 #include "platform/XmlWriter.h"
@@ -55,67 +54,48 @@ CKelStbExtProperty* CKelStbManager::GetExtProperty(const wchar_t* szObjectName, 
 }
 
 bool CKelStbManager::Load(const wchar_t* szPath) {
-  std::string bytes;
-  if (!szPath || !kel::ReadFileBytes(szPath, bytes)) {
+  kel::XmlReader reader;
+  if (!szPath || !reader.OpenFile(szPath)) {
     LogPrintf(L"CKelStbManager::Load SHCreateStreamOnFile失敗[%s]\n", szPath ? szPath : L"");
     kel::Notify(kWarningTitle, L"SHCreateStreamOnFile失敗", kel::kNotifyWarning);
     return false;
   }
-  return LoadMemory(bytes.data(), bytes.size());
+  return ReadDocument(reader);
 }
 
 bool CKelStbManager::LoadMemory(const void* data, std::size_t size) {
-  // A first pass reads the whole document without taking anything from it, so that a document that cannot be
-  // read to its end (malformed, truncated, undecodable, a DTD or an entity) is refused with the model
-  // unchanged, instead of leaving a part of it behind as if it were the whole.
-  {
-    kel::XmlReader check;
-    check.OpenMemory(data, size);
-    bool hasRoot = false;
-    kel::XmlNodeType type = kel::XmlNodeType::None;
-    kel::XmlReadResult result;
-    while ((result = check.Read(&type)) == kel::XmlReadResult::Ok) {
-      // An ST-Bridge file has no use for a DTD; one is refused rather than half honoured.
-      if (type == kel::XmlNodeType::DocumentType) {
-        LogPrintf(L"CKelStbManager::Load DTDを含む文書は読まない\n");
-        return false;
-      }
-      std::wstring name;
-      if (type == kel::XmlNodeType::Element && check.GetDepth() == 0 && GetLocalName(check, name) &&
-          IsSameName(name, CKelStbRoot::ElementName))
-        hasRoot = true;
-    }
-    if (result == kel::XmlReadResult::Error) {
-      LogPrintf(L"CKelStbManager::Load 文書を最後まで読めない(%d行目) %s\n", check.GetLineNumber(),
-                check.GetErrorText().c_str());
-      return false;
-    }
-    if (!hasRoot) {
-      LogPrintf(L"CKelStbManager::Load ST_BRIDGE要素がない\n");
-      return false;
-    }
-  }
   kel::XmlReader reader;
   reader.OpenMemory(data, size);
-  if (ReadDocument(reader)) return true;
-  m_bIncomplete = true;
-  return false;
+  return ReadDocument(reader);
 }
 
+// One pass: the document is taken as it is parsed. Whether it could be read to its end is known only at the
+// end, so a fault found after the document element began leaves what was read before it, and the document
+// is marked incomplete: Save then refuses it rather than replace a good file with a part of one.
 bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
+  bool hasRoot = false;
+  const auto fail = [this, &hasRoot]() {
+    if (hasRoot) m_bIncomplete = true;
+    return false;
+  };
   kel::XmlNodeType type = kel::XmlNodeType::None;
-  while (reader.Read(&type) == kel::XmlReadResult::Ok) {
+  kel::XmlReadResult result;
+  while ((result = reader.Read(&type)) == kel::XmlReadResult::Ok && type != kel::XmlNodeType::EndElement) {
     switch (type) {
-      case kel::XmlNodeType::EndElement:
-        return true;
       case kel::XmlNodeType::XmlDeclaration:
       case kel::XmlNodeType::Whitespace:
         break;
+      case kel::XmlNodeType::DocumentType:
+        // An ST-Bridge file has no use for a DTD; one is refused rather than half honoured. It stands before
+        // the document element, so nothing has been taken.
+        LogPrintf(L"CKelStbManager::Load DTDを含む文書は読まない\n");
+        return false;
       case kel::XmlNodeType::Element: {
         std::wstring name;
-        if (!GetLocalName(reader, name)) return false;
+        if (!GetLocalName(reader, name)) return fail();
         if (IsSameName(name, CKelStbRoot::ElementName)) {
-          if (!m_pRoot->Load(reader)) return false;
+          hasRoot = true;
+          if (!m_pRoot->Load(reader)) return fail();
           break;
         }
         LogPrintf(L"CKelStbManager::Load 未対応の子要素[%s]\n", name.c_str());
@@ -129,6 +109,18 @@ bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
         break;
       }
     }
+  }
+  // The reading loops stop at a reader error as at the end of input; the reader repeats its last answer, so
+  // reading on to the end tells the two apart.
+  while (result == kel::XmlReadResult::Ok) result = reader.Read();
+  if (result == kel::XmlReadResult::Error) {
+    LogPrintf(L"CKelStbManager::Load 文書を最後まで読めない(%d行目) %s\n", reader.GetLineNumber(),
+              reader.GetErrorText().c_str());
+    return fail();
+  }
+  if (!hasRoot) {
+    LogPrintf(L"CKelStbManager::Load ST_BRIDGE要素がない\n");
+    return false;
   }
   return true;
 }

@@ -59,8 +59,8 @@ public:
   // Reads the ST-Bridge file into the document (added to what the manager holds). False, with a log record,
   // when the file cannot be opened (notifier "SHCreateStreamOnFile失敗"), cannot be read to its end
   // (malformed, truncated, undecodable, a DTD or an entity), has no "ST_BRIDGE" element, or the document
-  // element fails to load. A document that cannot be read to its end is refused before anything is taken
-  // from it.
+  // element fails to load. A fault met before the document element leaves the model as it was; one met after
+  // it began leaves what was read before it and marks the document incomplete (see Save).
   bool Load(const wchar_t* szPath);
   // The same for a document already in memory.
   bool LoadMemory(const void* data, std::size_t size);

@@ -48,8 +48,10 @@ bool CKelStbNodes::Save(kel::XmlWriter& writer) {
 }
 
 bool CKelStbNodes::Insert(std::unique_ptr<CKelStbNode> node) {
-  const auto [it, inserted] = m_nodes.try_emplace(node->GetId(), nullptr);
-  if (!inserted) return false;
+  // Files and adds mostly come in ascending id: the end of the map is then the place, found without a search.
+  const std::size_t before = m_nodes.size();
+  const auto it = m_nodes.try_emplace(m_nodes.end(), node->GetId(), nullptr);
+  if (m_nodes.size() == before) return false;
   it->second = std::move(node);
   it->second->m_pList = this;
   IndexNode(*it->second);

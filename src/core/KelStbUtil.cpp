@@ -124,8 +124,11 @@ int SplitString(const wchar_t* text, const wchar_t* delimiters, std::vector<std:
   std::wstring piece;
   for (const wchar_t* p = text; *p; ++p) {
     if (GetCharWidthClass(*p) == 2) {
-      // A wide character carries the one after it, as a double-byte character does in an ANSI text.
+      // A wide character carries the one after it, as a double-byte character does in an ANSI text. A
+      // character beyond U+FFFF is already the pair of units that a 16-bit text holds, so it carries none.
       piece += *p;
+      if (*p > 0xFFFF)
+        continue;
       if (!p[1])
         break;
       piece += *++p;

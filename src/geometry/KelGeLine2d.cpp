@@ -9,14 +9,18 @@ namespace {
 
 constexpr double kLinePointTolerance = 0.0001;
 
+// The unit direction from p1 to p2; false when the points are equal within kLinePointTolerance.
+bool GetUnitDirection(const CKelGePoint2d& p1, const CKelGePoint2d& p2, CKelGeVector2d& u)
+{
+  return !p1.IsEqual(p2, kLinePointTolerance) && u.SetVector(p1, p2, kGeVectorTolerance2d);
+}
+
 }  // namespace
 
 bool stGeLine2d::Set(const CKelGePoint2d& p1, const CKelGePoint2d& p2)
 {
-  if (p1.IsEqual(p2, kLinePointTolerance))
-    return false;
   CKelGeVector2d u;
-  if (!u.SetVector(p1, p2, kGeVectorTolerance2d))
+  if (!GetUnitDirection(p1, p2, u))
     return false;
   point = p1;
   direction = u;
@@ -25,10 +29,8 @@ bool stGeLine2d::Set(const CKelGePoint2d& p1, const CKelGePoint2d& p2)
 
 bool stGeLine2d::SetBisector(const CKelGePoint2d& p1, const CKelGePoint2d& p2)
 {
-  if (p1.IsEqual(p2, kLinePointTolerance))
-    return false;
   CKelGeVector2d u;
-  if (!u.SetVector(p1, p2, kGeVectorTolerance2d))
+  if (!GetUnitDirection(p1, p2, u))
     return false;
   point.SetPoint((p1.GetX() + p2.GetX()) / 2.0, (p1.GetY() + p2.GetY()) / 2.0);
   direction = CKelGeVector2d(u.GetY(), -u.GetX());

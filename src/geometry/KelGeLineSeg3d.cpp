@@ -197,6 +197,8 @@ int CKelGeLineSeg3d::GetIntersection(int mode, const CKelGeLineSeg3d& s, double 
     return -2;
 
   // Ends of one segment that lie on the other (or, for lines, on its line) are candidates for the answer.
+  // Only mode 1 takes the lines here; any other mode treats the ends as those of segments.
+  const bool lines = mode == 1;
   bool found = false;
   CKelGePoint3d candidate;
   const struct {
@@ -206,9 +208,9 @@ int CKelGeLineSeg3d::GetIntersection(int mode, const CKelGeLineSeg3d& s, double 
   } tests[4] = {{a, c, d}, {b, c, d}, {c, a, b}, {d, a, b}};
   for (const auto& test : tests) {
     const int code = Classify(test.p, test.s1, test.s2, tol);
-    if (code == 3 && mode == 0)
+    if (code == 3 && !lines)
       return 1;
-    if (code == 1 || code == 2 || (code == 3 && mode != 0)) {
+    if (code == 1 || code == 2 || code == 3) {
       candidate.SetPoint(test.p);
       found = true;
     }

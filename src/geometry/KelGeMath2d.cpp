@@ -198,14 +198,9 @@ void RotateVector2d(const double v[2], double angle, double out[2])
 
 double GetSignedAngle2d(const double a[2], const double b[2])
 {
-  const double c = (a[0] * b[0] + a[1] * b[1]) / Length(a[0], a[1]) / Length(b[0], b[1]);
+  // The unsigned angle is the 3-D one in the plane z = 0, with the same clamp of the cosine.
   double angle = 0.0;
-  if (c > 1.0)
-    angle = 0.0;
-  else if (c < -1.0)
-    angle = kGePi;
-  else
-    angle = std::acos(c);
+  GetAngle3(a[0], a[1], 0.0, b[0], b[1], 0.0, angle);
   if (a[0] * b[1] - a[1] * b[0] < 0.0)
     return -angle;
   return angle;
@@ -215,23 +210,12 @@ int ClassifyPointOnSegment2d(const double p[2], const double a[2], const double 
 {
   if (IsDegenerate(a, b, tol))
     return -1;
-  const double dx = b[0] - a[0], dy = b[1] - a[1];
-  if (std::fabs(dx) <= tol) {
-    if (std::fabs(p[0] - a[0]) > tol)
-      return 0;
-    return ClassifyOnAxis(p[1], a[1], b[1], tol);
-  }
-  if (std::fabs(dy) <= tol) {
-    if (std::fabs(p[1] - a[1]) > tol)
-      return 0;
-    return ClassifyOnAxis(p[0], a[0], b[0], tol);
-  }
-  const double len = Length(dx, dy);
-  const double ux = dx / len, uy = dy / len;
-  if (std::fabs((p[1] - a[1]) * ux - (p[0] - a[0]) * uy) > tol)
-    return 0;
-  const double t = (p[0] - a[0]) * ux + (p[1] - a[1]) * uy;
-  return ClassifyParameter(t, len, tol);
+  // The foot's place along the segment decides, once p lies within tol of the segment's line.
+  double dist = 0.0;
+  double foot[2];
+  bool degenerate = false;
+  const int code = ProjectOnSegment2d(a, b, p, tol, dist, foot, degenerate);
+  return dist > tol ? 0 : code;
 }
 
 void IntersectLines2d(int mode, const double a1[2], const double a2[2], const double b1[2], const double b2[2],

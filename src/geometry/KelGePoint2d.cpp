@@ -3,6 +3,7 @@
 
 #include "geometry/KelGeMath2d.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -76,10 +77,11 @@ int CKelGePoint2d::GetCircleCenters(CKelGePoint2d& c1, CKelGePoint2d& c2, const 
   const double dx = p.m_dPnt[0] - m_dPnt[0], dy = p.m_dPnt[1] - m_dPnt[1];
   const double distance = std::sqrt(dx * dx + dy * dy);
   const double h = distance / 2.0;
-  // Points up to tol more than a diameter apart would need the root of a negative number: no circle.
-  if (h > r + tol || !(r * r - h * h >= 0.0))
+  if (h > r + tol)
     return 3;
-  const double q = std::sqrt(r * r - h * h);
+  // Points up to tol more than a diameter apart touch one circle: both centres fall on the midpoint rather
+  // than on the root of a negative number.
+  const double q = std::sqrt(std::max(0.0, r * r - h * h));
   const double ux = dx / distance, uy = dy / distance;
   const double mx = (m_dPnt[0] + p.m_dPnt[0]) / 2.0, my = (m_dPnt[1] + p.m_dPnt[1]) / 2.0;
   c1.SetPoint(mx - uy * q, my + ux * q);

@@ -29,8 +29,9 @@ public:
   // out = this + u * s + perp(u) * t with perp(u) = (-u.y, u.x); u is not normalised.
   virtual void GetPointAlong(CKelGePoint2d& out, const CKelGeVector2d& u, double s, double t) const;
   // The centres of the two circles of radius r through this point and p: 0 found (c1 on the left of the
-  // direction to p, c2 on the right), 1 the points coincide within tol, 2 |r| < tol, 3 the points are more
-  // than 2 r apart. The centres are written only for 0.
+  // direction to p, c2 on the right), 1 the points coincide within tol, 2 |r| < tol, 3 half their distance
+  // exceeds r + tol. Points a diameter apart within tol give the midpoint twice. The centres are written
+  // only for 0.
   virtual int GetCircleCenters(CKelGePoint2d& c1, CKelGePoint2d& c2, const CKelGePoint2d& p, double r,
                                double tol) const;
   virtual bool IsEqual(const CKelGePoint2d& p, double tol) const;

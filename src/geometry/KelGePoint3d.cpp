@@ -1,6 +1,8 @@
 // A 3-D point with a tolerant per-axis comparison.
 #include "geometry/KelGePoint3d.h"
 
+#include "geometry/KelGeMath3d.h"
+
 #include <cfloat>
 #include <cmath>
 
@@ -114,10 +116,7 @@ void CKelGePoint3d::Multiply(const double m[9])
 {
   if (!m)
     return;
-  const double x = m_dPnt[0], y = m_dPnt[1], z = m_dPnt[2];
-  m_dPnt[0] = m[0] * x + m[1] * y + m[2] * z;
-  m_dPnt[1] = m[3] * x + m[4] * y + m[5] * z;
-  m_dPnt[2] = m[6] * x + m[7] * y + m[8] * z;
+  MultiplyPoint(m_dPnt, m).GetPoint(m_dPnt[0], m_dPnt[1], m_dPnt[2]);
 }
 
 void CKelGePoint3d::Negate()

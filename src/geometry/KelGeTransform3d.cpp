@@ -152,7 +152,10 @@ void CKelGeTransform3d::Compose(const CKelGeTransform3d& other)
     return;
   }
   if (a == kPointReflection && b == kPointReflection) {
-    m_translation = scaledT2();
+    // -(-p + t2) + t, whatever scale the reflections carry.
+    CKelGePoint3d negT2(t2);
+    negT2.Negate();
+    m_translation = Sum(m_translation, negT2);
     m_dScale = 1.0;
     m_nKind = kTranslation;
     return;

@@ -165,10 +165,7 @@ void CKelGeVector3d::Multiply(const double m[9])
 {
   if (!m)
     return;
-  const double x = m_dVec[0], y = m_dVec[1], z = m_dVec[2];
-  m_dVec[0] = m[0] * x + m[1] * y + m[2] * z;
-  m_dVec[1] = m[3] * x + m[4] * y + m[5] * z;
-  m_dVec[2] = m[6] * x + m[7] * y + m[8] * z;
+  MultiplyPoint(m_dVec, m).GetPoint(m_dVec[0], m_dVec[1], m_dVec[2]);
 }
 
 bool CKelGeVector3d::Divide(double s)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -53,6 +54,18 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
   return true;
 }
 
+// Length of the run of ASCII bytes at the start of p (n bytes), measured eight bytes at a time.
+size_t AsciiPrefixLength(const char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
+
 // Encoding of every BMP character into code page 932, built once from iconv. A character is kept only when
 // its bytes decode back to the same character: glibc's CP932 writes U+00A5 as 0x5C and U+2212 as 0x817C,
 // which read back as other characters.
@@ -63,6 +76,8 @@ class Cp932Table {
     IconvHandle dec = OpenIconv("WCHAR_T", "CP932");
     if (!enc || !dec) return;
     BuildDecoding(dec.get());
+    m_asciiSame = true;
+    for (uint16_t b = 0; b < 0x80; ++b) m_asciiSame = m_asciiSame && m_single[b] == b;
     for (uint32_t cp = 0; cp < 0x10000; ++cp) {
       if (cp >= 0xD800 && cp <= 0xDFFF) continue;
       wchar_t in = static_cast<wchar_t>(cp);
@@ -95,6 +110,32 @@ class Cp932Table {
       }
       if (cp == kNone) return false;
       emit(cp);
+    }
+    return true;
+  }
+
+  // As Decode, but a run of ASCII bytes, which 932 keeps as they are, goes to `run` whole: documents are
+  // mostly ASCII, and a run is copied far faster than characters are emitted one by one.
+  template <typename Run, typename Emit>
+  bool DecodeRuns(std::string_view bytes, Run&& run, Emit&& emit) const {
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+      size_t ascii = m_asciiSame ? AsciiPrefixLength(bytes.data() + i, n - i) : 0;
+      if (ascii > 0) {
+        run(bytes.data() + i, ascii);
+        i += ascii;
+        continue;
+      }
+      auto b0 = static_cast<uint8_t>(bytes[i]);
+      uint16_t cp = m_single[b0];
+      if (cp == kLead) {
+        if (i + 1 >= n) return false;
+        cp = m_double[b0 << 8 | static_cast<uint8_t>(bytes[++i])];
+      }
+      if (cp == kNone) return false;
+      emit(cp);
+      ++i;
     }
     return true;
   }
@@ -153,6 +194,7 @@ class Cp932Table {
   std::vector<uint16_t> m_code;    // character -> bytes
   std::vector<uint16_t> m_single;  // byte -> character, or kLead
   std::vector<uint16_t> m_double;  // lead << 8 | trail -> character
+  bool m_asciiSame = false;        // every byte below 0x80 reads as itself
 };
 
 const Cp932Table& Table() {
@@ -255,9 +297,12 @@ bool DecodeUtf8(std::string_view bytes, wchar_t* out, size_t& count) {
   while (i < n) {
     auto b0 = static_cast<uint8_t>(bytes[i]);
     if (b0 < 0x80) {
-      if (out != nullptr) out[written] = static_cast<wchar_t>(b0);
-      ++written;
-      ++i;
+      size_t ascii = AsciiPrefixLength(bytes.data() + i, n - i);
+      if (out != nullptr) {
+        for (size_t k = 0; k < ascii; ++k) out[written + k] = static_cast<wchar_t>(bytes[i + k]);
+      }
+      written += ascii;
+      i += ascii;
       continue;
     }
     int length = 0;
@@ -289,6 +334,11 @@ bool DecodeUtf8(std::string_view bytes, wchar_t* out, size_t& count) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view bytes) {
+  size_t count = 0;
+  return DecodeUtf8(bytes, nullptr, count);
+}
+
 bool FromUtf8(std::string_view bytes, std::wstring& out) {
   std::wstring result(bytes.size(), L'\0');
   size_t count = 0;
@@ -314,23 +364,13 @@ bool ConvertToUtf8(std::string_view label, std::string_view bytes, std::string& 
     return true;
   }
   if (codePage == "CP932") {
-    // No 932 character takes more than three UTF-8 bytes, so the result is written in place.
-    std::string result(bytes.size() * 3, '\0');
-    char* p = result.data();
-    bool ok = Table().Decode(bytes, [&p](uint16_t c) {
-      if (c < 0x80) {
-        *p++ = static_cast<char>(c);
-      } else if (c < 0x800) {
-        *p++ = static_cast<char>(0xC0 | (c >> 6));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        *p++ = static_cast<char>(0xE0 | (c >> 12));
-        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      }
-    });
+    // Runs of ASCII are appended whole; the result grows from the input's size, which ASCII keeps.
+    std::string result;
+    result.reserve(bytes.size());
+    bool ok = Table().DecodeRuns(
+        bytes, [&result](const char* run, size_t length) { result.append(run, length); },
+        [&result](uint16_t c) { AppendUtf8(c, result); });
     if (!ok) return false;
-    result.resize(static_cast<size_t>(p - result.data()));
     out = std::move(result);
     return true;
   }

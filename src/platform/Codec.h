@@ -21,6 +21,8 @@ bool AppendCp932(wchar_t c, std::string& out);
 std::string ToUtf8(std::wstring_view text);
 // Decodes UTF-8. False (out left unchanged) on an invalid sequence, an overlong form or a surrogate.
 bool FromUtf8(std::string_view bytes, std::wstring& out);
+// True when FromUtf8 would accept the bytes; checks them in place.
+bool IsValidUtf8(std::string_view bytes);
 
 // The iconv name of a declared encoding label: "CP932" for Shift_JIS, SJIS, MS_Kanji, csShiftJIS,
 // Windows-31J and x-sjis (compared ignoring ASCII case), "UTF-8" for UTF-8 and UTF8, otherwise the label

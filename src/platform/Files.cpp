@@ -32,20 +32,22 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
     ::close(fd);
     return false;
   }
-  std::string result;
-  result.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[65536];
+  // Read straight into the result, sized by the file; a file that grows meanwhile is read to its end.
+  std::string result(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (used == result.size()) result.resize(result.size() * 2);
+    ssize_t got = ::read(fd, result.data() + used, result.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return false;
     }
     if (got == 0) break;
-    result.append(chunk, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  result.resize(used);
   bytes = std::move(result);
   return true;
 }

@@ -69,16 +69,38 @@ std::wstring Widen(const char* text) {
   return wide;
 }
 
+// Widen into the caller's text; ASCII (the common case) is written into its storage, so a text reused from
+// call to call allocates nothing.
+void WidenInto(const char* text, std::wstring& out) {
+  if (text == nullptr) {
+    out.clear();
+    return;
+  }
+  out.clear();
+  for (const char* p = text; *p != '\0'; ++p) {
+    auto c = static_cast<unsigned char>(*p);
+    if (c >= 0x80) {
+      out = Widen(text);
+      return;
+    }
+    out.push_back(static_cast<wchar_t>(c));
+  }
+}
+
 }  // namespace
 
 struct XmlReader::Impl {
-  std::string utf8;  // the decoded document; libxml2 reads it in place
+  std::string utf8;         // the decoded document from utf8Start on; libxml2 reads it in place
+  std::size_t utf8Start = 0;  // a UTF-8 byte-order mark kept in front of a document taken over whole
   std::unique_ptr<xmlTextReader, TextReaderDeleter> reader;
   XmlReadResult state = XmlReadResult::Ok;
   bool opened = false;
   bool pendingDeclaration = false;
   bool onDeclaration = false;
   bool positioned = false;
+  // The type of the node or attribute the reader stands on, kept as the reader moves, so that the many
+  // questions asked per node do not each go back to libxml2.
+  XmlNodeType current = XmlNodeType::None;
   bool elementEmpty = false;
   bool parseError = false;
   int errorLine = 0;
@@ -107,10 +129,12 @@ struct XmlReader::Impl {
     positioned = false;
     onDeclaration = false;
     elementEmpty = false;
+    current = XmlNodeType::None;
     return result;
   }
 
-  bool Open(std::string_view bytes) {
+  // `owned`, when given, holds `bytes`; a UTF-8 document is then taken over instead of copied.
+  bool Open(std::string_view bytes, std::string* owned) {
     opened = true;
     std::string label;
     std::string_view body = bytes;
@@ -134,20 +158,35 @@ struct XmlReader::Impl {
         return false;
       }
     }
-    if (!ConvertToUtf8(label, body, utf8)) {
-      SetError(L"the bytes are not valid in the encoding " + Widen(CodePageForLabel(label).c_str()), 0);
+    const std::string codePage = CodePageForLabel(label);
+    bool decoded;
+    if (owned != nullptr && codePage == "UTF-8") {
+      // Already UTF-8: checked in place and kept as it is.
+      decoded = IsValidUtf8(body);
+      if (decoded) {
+        const std::size_t start = static_cast<std::size_t>(body.data() - bytes.data());
+        utf8 = std::move(*owned);
+        utf8Start = start;
+      }
+    } else {
+      decoded = ConvertToUtf8(label, body, utf8);
+    }
+    if (!decoded) {
+      SetError(L"the bytes are not valid in the encoding " + Widen(codePage.c_str()), 0);
       return false;
     }
-    if (utf8.empty()) {
+    const std::string_view document = std::string_view(utf8).substr(utf8Start);
+    if (document.empty()) {
       SetError(L"the document is empty", 0);
       return false;
     }
-    if (utf8.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (document.size() > static_cast<std::size_t>(INT_MAX)) {
       SetError(L"the document is too large", 0);
       return false;
     }
-    pendingDeclaration = StartsWith(utf8, "<?xml") && utf8.size() > 5 && IsXmlBlank(utf8[5]);
-    reader.reset(xmlReaderForMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kSafeParseOptions));
+    pendingDeclaration = StartsWith(document, "<?xml") && document.size() > 5 && IsXmlBlank(document[5]);
+    reader.reset(xmlReaderForMemory(document.data(), static_cast<int>(document.size()), nullptr, "UTF-8",
+                                    kSafeParseOptions));
     if (!reader) {
       SetError(L"the document is empty or cannot be parsed", 0);
       return false;
@@ -179,6 +218,7 @@ struct XmlReader::Impl {
       pendingDeclaration = false;
       onDeclaration = true;
       positioned = true;
+      current = XmlNodeType::XmlDeclaration;
       if (type != nullptr) *type = XmlNodeType::XmlDeclaration;
       return XmlReadResult::Ok;
     }
@@ -229,41 +269,22 @@ struct XmlReader::Impl {
           continue;
       }
       positioned = true;
+      current = mapped;
       if (type != nullptr) *type = mapped;
       return XmlReadResult::Ok;
     }
   }
 
-  bool IsOnAttribute() const {
-    return positioned && !onDeclaration && xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ATTRIBUTE;
-  }
+  bool IsOnAttribute() const { return positioned && current == XmlNodeType::Attribute; }
 
-  XmlNodeType NodeType() const {
-    if (!positioned) return XmlNodeType::None;
-    if (onDeclaration) return XmlNodeType::XmlDeclaration;
-    switch (xmlTextReaderNodeType(reader.get())) {
-      case XML_READER_TYPE_ELEMENT:
-        return XmlNodeType::Element;
-      case XML_READER_TYPE_ATTRIBUTE:
-        return XmlNodeType::Attribute;
-      case XML_READER_TYPE_TEXT:
-        return XmlNodeType::Text;
-      case XML_READER_TYPE_CDATA:
-        return XmlNodeType::CDATA;
-      case XML_READER_TYPE_PROCESSING_INSTRUCTION:
-        return XmlNodeType::ProcessingInstruction;
-      case XML_READER_TYPE_COMMENT:
-        return XmlNodeType::Comment;
-      case XML_READER_TYPE_DOCUMENT_TYPE:
-        return XmlNodeType::DocumentType;
-      case XML_READER_TYPE_WHITESPACE:
-      case kLibxmlSignificantWhitespace:
-        return XmlNodeType::Whitespace;
-      case XML_READER_TYPE_END_ELEMENT:
-        return XmlNodeType::EndElement;
-      default:
-        return XmlNodeType::None;
-    }
+  XmlNodeType NodeType() const { return positioned ? current : XmlNodeType::None; }
+
+  // Attribute stepping from the element or one of its attributes; the reader stays where it was on false.
+  bool MoveToAttribute(int (*move)(xmlTextReaderPtr)) {
+    if (!positioned || (current != XmlNodeType::Element && current != XmlNodeType::Attribute)) return false;
+    if (move(reader.get()) != 1) return false;
+    current = XmlNodeType::Attribute;
+    return true;
   }
 };
 
@@ -278,14 +299,14 @@ bool XmlReader::OpenFile(const std::wstring& path) {
   std::string bytes;
   m_impl = std::make_unique<Impl>();
   if (!ReadFileBytes(path, bytes)) return false;
-  m_impl->Open(bytes);
+  m_impl->Open(bytes, &bytes);
   return true;
 }
 
 bool XmlReader::OpenMemory(const void* data, std::size_t size) {
   m_impl = std::make_unique<Impl>();
   std::string_view bytes = data == nullptr ? std::string_view() : std::string_view(static_cast<const char*>(data), size);
-  m_impl->Open(bytes);
+  m_impl->Open(bytes, nullptr);
   return true;
 }
 
@@ -318,7 +339,7 @@ bool XmlReader::GetLocalName(std::wstring& name) const {
   }
   const xmlChar* local = xmlTextReaderConstLocalName(m_impl->reader.get());
   if (local == nullptr) return false;
-  name = Widen(reinterpret_cast<const char*>(local));
+  WidenInto(reinterpret_cast<const char*>(local), name);
   return true;
 }
 
@@ -329,27 +350,18 @@ bool XmlReader::GetValue(std::wstring& value) const {
     return true;
   }
   const xmlChar* text = xmlTextReaderConstValue(m_impl->reader.get());
-  value = Widen(reinterpret_cast<const char*>(text));
+  WidenInto(reinterpret_cast<const char*>(text), value);
   return true;
 }
 
-bool XmlReader::MoveToFirstAttribute() {
-  if (!m_impl->positioned || m_impl->onDeclaration) return false;
-  XmlNodeType type = m_impl->NodeType();
-  if (type != XmlNodeType::Element && type != XmlNodeType::Attribute) return false;
-  return xmlTextReaderMoveToFirstAttribute(m_impl->reader.get()) == 1;
-}
+bool XmlReader::MoveToFirstAttribute() { return m_impl->MoveToAttribute(xmlTextReaderMoveToFirstAttribute); }
 
-bool XmlReader::MoveToNextAttribute() {
-  if (!m_impl->positioned || m_impl->onDeclaration) return false;
-  XmlNodeType type = m_impl->NodeType();
-  if (type != XmlNodeType::Element && type != XmlNodeType::Attribute) return false;
-  return xmlTextReaderMoveToNextAttribute(m_impl->reader.get()) == 1;
-}
+bool XmlReader::MoveToNextAttribute() { return m_impl->MoveToAttribute(xmlTextReaderMoveToNextAttribute); }
 
 bool XmlReader::MoveToElement() {
-  if (!m_impl->IsOnAttribute()) return false;
-  return xmlTextReaderMoveToElement(m_impl->reader.get()) == 1;
+  if (!m_impl->IsOnAttribute() || xmlTextReaderMoveToElement(m_impl->reader.get()) != 1) return false;
+  m_impl->current = XmlNodeType::Element;
+  return true;
 }
 
 bool XmlReader::IsEmptyElement() const {

@@ -3,6 +3,7 @@
 
 #include "core/KelLogOut.h"
 #include "solids/KelBrepArchive.h"
+#include "solids/KelBrepLists.h"
 #include "solids/KelBrepLoop.h"
 #include "solids/KelBrepVertex.h"
 
@@ -10,12 +11,7 @@ CKelBrepFace::CKelBrepFace(CKelBrepShell* shell) : m_pShell(shell) {}
 
 CKelBrepFace::~CKelBrepFace() = default;
 
-CKelBrepLoop* CKelBrepFace::GetLoop(int index) const
-{
-  if (index < 0 || index >= GetLoopCount())
-    return nullptr;
-  return m_vpLoop[static_cast<size_t>(index)].get();
-}
+CKelBrepLoop* CKelBrepFace::GetLoop(int index) const { return kel::brep::ItemAt(m_vpLoop, index); }
 
 void CKelBrepFace::Clear() { m_vpLoop.clear(); }
 
@@ -60,28 +56,7 @@ void CKelBrepFace::GetCenter(double out[3]) const
     m_vpLoop.front()->GetCenter(out);
 }
 
-int CKelBrepFace::Serialize(CKelBrepArchive& ar)
-{
-  if (ar.IsStoring()) {
-    ar.WriteInt32(GetLoopCount());
-    ar.WriteInt32(0);
-    for (const auto& loop : m_vpLoop)
-      loop->Serialize(ar);
-    return 8;
-  }
-  std::uint8_t bytes[8] = {};
-  const int headerBytes = static_cast<int>(ar.ReadBlock(bytes, sizeof bytes));
-  stHeader header;
-  header.nLoopCount = CKelBrepArchive::DecodeInt32(bytes);
-  for (std::int32_t i = 0; i < header.nLoopCount; ++i) {
-    auto loop = std::make_unique<CKelBrepLoop>(this);
-    // A loop without header bytes means the data has ended.
-    if (loop->Serialize(ar) == 0)
-      break;
-    m_vpLoop.push_back(std::move(loop));
-  }
-  return headerBytes;
-}
+int CKelBrepFace::Serialize(CKelBrepArchive& ar) { return kel::brep::SerializeChildren(ar, this, m_vpLoop); }
 
 void CKelBrepFace::LogOut(CKelLogOut& log) const
 {

@@ -6,6 +6,7 @@
 #include "core/KelLogOut.h"
 #include "geometry/KelGeMath3d.h"
 #include "solids/KelBrepArchive.h"
+#include "solids/KelBrepLists.h"
 #include "solids/KelBrepText.h"
 #include "solids/KelBrepVertex.h"
 
@@ -19,12 +20,7 @@ CKelBrepKeyPlan::CKelBrepKeyPlan(CKelBrepManager* manager) : m_pManager(manager)
 
 CKelBrepKeyPlan::~CKelBrepKeyPlan() = default;
 
-CKelBrepVertex* CKelBrepKeyPlan::GetVetex(int index) const
-{
-  if (index < 0 || index >= GetVertexCount())
-    return nullptr;
-  return m_vpVertex[static_cast<size_t>(index)].get();
-}
+CKelBrepVertex* CKelBrepKeyPlan::GetVetex(int index) const { return kel::brep::ItemAt(m_vpVertex, index); }
 
 void CKelBrepKeyPlan::AddVertex(CKelBrepVertex* vertex)
 {

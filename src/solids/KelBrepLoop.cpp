@@ -8,6 +8,7 @@
 #include "geometry/KelGePoint3dArray.h"
 #include "solids/KelBrepArchive.h"
 #include "solids/KelBrepFace.h"
+#include "solids/KelBrepLists.h"
 #include "solids/KelBrepManager.h"
 #include "solids/KelBrepShell.h"
 #include "solids/KelBrepSolid.h"
@@ -23,12 +24,7 @@ CKelBrepLoop::CKelBrepLoop(CKelBrepFace* face) : m_pFace(face) {}
 
 CKelBrepLoop::~CKelBrepLoop() = default;
 
-CKelBrepVertex* CKelBrepLoop::GetVertex(int index) const
-{
-  if (index < 0 || index >= GetVertexCount())
-    return nullptr;
-  return m_vpVertex[static_cast<size_t>(index)];
-}
+CKelBrepVertex* CKelBrepLoop::GetVertex(int index) const { return kel::brep::ItemAt(m_vpVertex, index); }
 
 CKelBrepSolid* CKelBrepLoop::GetSolid() const
 {

@@ -16,6 +16,7 @@
 #include "solids/KelBrepArchive.h"
 #include "solids/KelBrepFileError.h"
 #include "solids/KelBrepKeyPlan.h"
+#include "solids/KelBrepLists.h"
 #include "solids/KelBrepSolid.h"
 #include "solids/KelBrepVertex.h"
 
@@ -74,6 +75,30 @@ int CreateFailure(KbrFileErrorKind cause)
   return 10 + GetFileExceptionText(static_cast<int>(cause), text);
 }
 
+// An error while writing: reported on the console, result 3.
+int WriteFailure()
+{
+  KelPrintf(nullptr, -1, L"[CKelBrepManager::KblWrite] !!! 例外発生 !!!\n");
+  return 3;
+}
+
+// Reads up to count records into list, each from a new object of make(), and stops at the first record that
+// yields no bytes. False when the archive failed (the record under way is then discarded).
+template <class T, class Make>
+bool ReadRecords(CKelBrepArchive& ar, std::int32_t count, std::vector<std::unique_ptr<T>>& list, Make make)
+{
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::unique_ptr<T> record = make();
+    const int result = record->Serialize(ar);
+    if (ar.IsFailed())
+      return false;
+    if (result == 0)
+      return true;
+    list.push_back(std::move(record));
+  }
+  return true;
+}
+
 }  // namespace
 
 CKelBrepManager::CKelBrepManager() = default;
@@ -84,19 +109,9 @@ CKelBrepManager::~CKelBrepManager()
   ClearKeyPlans();
 }
 
-CKelBrepSolid* CKelBrepManager::GetSolid(int index) const
-{
-  if (index < 0 || index >= GetSolidCount())
-    return nullptr;
-  return m_vpSolid[static_cast<size_t>(index)].get();
-}
+CKelBrepSolid* CKelBrepManager::GetSolid(int index) const { return kel::brep::ItemAt(m_vpSolid, index); }
 
-CKelBrepKeyPlan* CKelBrepManager::GetKeyPlan(int index) const
-{
-  if (index < 0 || index >= GetKeyPlanCount())
-    return nullptr;
-  return m_vpKeyPlan[static_cast<size_t>(index)].get();
-}
+CKelBrepKeyPlan* CKelBrepManager::GetKeyPlan(int index) const { return kel::brep::ItemAt(m_vpKeyPlan, index); }
 
 void CKelBrepManager::GetTouriMinMax(double& dMinX, double& dMinY, double& dMaxX, double& dMaxY,
                                      const double& dHanare) const
@@ -202,24 +217,11 @@ int CKelBrepManager::KblRead(std::FILE* file)
 
   // An archive failure (the data ending inside a value) ends reading: the record under way is discarded,
   // everything complete before it stays, and the result is still 0.
-  for (std::int32_t i = 0; i < header.nSolidCount; ++i) {
-    auto solid = std::make_unique<CKelBrepSolid>(this, -1);
-    const int result = solid->Serialize(ar);
-    if (ar.IsFailed())
-      return 0;
-    if (result == 0)
-      break;
-    m_vpSolid.push_back(std::move(solid));
-  }
-  for (std::int32_t i = 0; i < header.nKeyPlanCount; ++i) {
-    auto keyPlan = std::make_unique<CKelBrepKeyPlan>(this);
-    const int result = keyPlan->Serialize(ar);
-    if (ar.IsFailed())
-      return 0;
-    if (result == 0)
-      break;
-    m_vpKeyPlan.push_back(std::move(keyPlan));
-  }
+  auto newSolid = [this] { return std::make_unique<CKelBrepSolid>(this, -1); };
+  auto newKeyPlan = [this] { return std::make_unique<CKelBrepKeyPlan>(this); };
+  if (!ReadRecords(ar, header.nSolidCount, m_vpSolid, newSolid))
+    return 0;
+  ReadRecords(ar, header.nKeyPlanCount, m_vpKeyPlan, newKeyPlan);
   return 0;
 }
 
@@ -253,10 +255,8 @@ int CKelBrepManager::KbrWrite(int mode, const wchar_t* path)
     sink.Abandon();
     return result;
   }
-  if (!sink.Commit()) {
-    KelPrintf(nullptr, -1, L"[CKelBrepManager::KblWrite] !!! 例外発生 !!!\n");
-    return 3;
-  }
+  if (!sink.Commit())
+    return WriteFailure();
   return 0;
 }
 
@@ -276,10 +276,8 @@ int CKelBrepManager::KblWrite(int /*mode*/, kel::ByteSink& sink)
     solid->Serialize(ar);
   for (const auto& keyPlan : m_vpKeyPlan)
     keyPlan->Serialize(ar);
-  if (!ar.Close()) {
-    KelPrintf(nullptr, -1, L"[CKelBrepManager::KblWrite] !!! 例外発生 !!!\n");
-    return 3;
-  }
+  if (!ar.Close())
+    return WriteFailure();
   return 0;
 }
 

@@ -4,17 +4,13 @@
 #include "core/KelLogOut.h"
 #include "solids/KelBrepArchive.h"
 #include "solids/KelBrepFace.h"
+#include "solids/KelBrepLists.h"
 
 CKelBrepShell::CKelBrepShell(CKelBrepSolid* solid) : m_pSolid(solid) {}
 
 CKelBrepShell::~CKelBrepShell() = default;
 
-CKelBrepFace* CKelBrepShell::GetFace(int index) const
-{
-  if (index < 0 || index >= GetFaceCount())
-    return nullptr;
-  return m_vpFace[static_cast<size_t>(index)].get();
-}
+CKelBrepFace* CKelBrepShell::GetFace(int index) const { return kel::brep::ItemAt(m_vpFace, index); }
 
 void CKelBrepShell::Clear() { m_vpFace.clear(); }
 
@@ -42,28 +38,7 @@ void CKelBrepShell::GetCenter(double out[3]) const
     m_vpFace.front()->GetCenter(out);
 }
 
-int CKelBrepShell::Serialize(CKelBrepArchive& ar)
-{
-  if (ar.IsStoring()) {
-    ar.WriteInt32(GetFaceCount());
-    ar.WriteInt32(0);
-    for (const auto& face : m_vpFace)
-      face->Serialize(ar);
-    return 8;
-  }
-  std::uint8_t bytes[8] = {};
-  const int headerBytes = static_cast<int>(ar.ReadBlock(bytes, sizeof bytes));
-  stHeader header;
-  header.nFaceCount = CKelBrepArchive::DecodeInt32(bytes);
-  for (std::int32_t i = 0; i < header.nFaceCount; ++i) {
-    auto face = std::make_unique<CKelBrepFace>(this);
-    // A face without header bytes means the data has ended.
-    if (face->Serialize(ar) == 0)
-      break;
-    m_vpFace.push_back(std::move(face));
-  }
-  return headerBytes;
-}
+int CKelBrepShell::Serialize(CKelBrepArchive& ar) { return kel::brep::SerializeChildren(ar, this, m_vpFace); }
 
 void CKelBrepShell::LogOut(CKelLogOut& log) const
 {

@@ -5,6 +5,7 @@
 
 #include "core/KelLogOut.h"
 #include "solids/KelBrepArchive.h"
+#include "solids/KelBrepLists.h"
 #include "solids/KelBrepManager.h"
 #include "solids/KelBrepShell.h"
 #include "solids/KelBrepVertex.h"
@@ -15,16 +16,13 @@ CKelBrepSolid::~CKelBrepSolid() = default;
 
 bool CKelBrepSolid::SetOuter(CKelBrepShell* shell)
 {
-  m_pOuter.reset(shell);
+  // Setting the shell already held must not delete it.
+  if (shell != m_pOuter.get())
+    m_pOuter.reset(shell);
   return true;
 }
 
-CKelBrepShell* CKelBrepSolid::GetInner(int index) const
-{
-  if (index < 0 || index >= GetInnerCount())
-    return nullptr;
-  return m_vpInner[static_cast<size_t>(index)].get();
-}
+CKelBrepShell* CKelBrepSolid::GetInner(int index) const { return kel::brep::ItemAt(m_vpInner, index); }
 
 int CKelBrepSolid::AddInner(CKelBrepShell* shell)
 {
@@ -33,17 +31,15 @@ int CKelBrepSolid::AddInner(CKelBrepShell* shell)
   return GetInnerCount();
 }
 
-CKelBrepVertex* CKelBrepSolid::GetVertex(int index) const
-{
-  if (index < 0 || index >= GetVertexCount())
-    return nullptr;
-  return m_vpVertex[static_cast<size_t>(index)].get();
-}
+CKelBrepVertex* CKelBrepSolid::GetVertex(int index) const { return kel::brep::ItemAt(m_vpVertex, index); }
 
 int CKelBrepSolid::GetVertexIndex(const CKelBrepVertex* vertex) const
 {
   if (!vertex)
     return -1;
+  // The vertex's own index is its position once added or read; try it before the scan.
+  if (GetVertex(vertex->GetIndex()) == vertex)
+    return vertex->GetIndex();
   auto found = std::find_if(m_vpVertex.begin(), m_vpVertex.end(),
                             [vertex](const auto& held) { return held.get() == vertex; });
   return found == m_vpVertex.end() ? -1 : static_cast<int>(found - m_vpVertex.begin());

@@ -64,7 +64,7 @@ public:
 
   // Null when the solid has none.
   CKelBrepShell* GetOuter() const { return m_pOuter.get(); }
-  // Stores the shell and takes it over (an earlier outer shell is deleted); true.
+  // Stores the shell and takes it over (an earlier, other outer shell is deleted); true.
   bool SetOuter(CKelBrepShell* shell);
   int GetInnerCount() const { return static_cast<int>(m_vpInner.size()); }
   // Null outside 0 to count - 1.

@@ -168,8 +168,9 @@ TEST(Manager, FailingDocumentElementFailsTheLoad) {
   }
 }
 
-// Each of these is refused with a log record, leaves the model as it was, and a later save writes the same
-// document as before.
+// Each of these is refused with a log record, and the good file survives a later save: a fault that the reader
+// meets before the document element leaves the model as it was and a save writes the same document as before;
+// one met inside it leaves the document incomplete and a save leaves the file alone.
 TEST(Manager, BadInputIsRefusedAndTheGoodFileSurvives) {
   TempFolder folder;
   const std::string good =
@@ -187,6 +188,7 @@ TEST(Manager, BadInputIsRefusedAndTheGoodFileSurvives) {
       {"folder", "", true},
       {"empty.stb", "", false},
       {"truncated.stb", good.substr(0, good.size() / 2), false},
+      {"garbage_after_end.stb", good + "<", false},
       {"other_root.stb", "<Other version=\"1.4\"><StbCommon project_name=\"Q\" app_name=\"B\"/></Other>", false},
       {"bad_bytes.stb",
        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"\x81\x20\" "
@@ -219,6 +221,12 @@ TEST(Manager, BadInputIsRefusedAndTheGoodFileSurvives) {
     EXPECT_FALSE(log.lines.empty());
     EXPECT_EQ(output.notices, c.notified ? std::vector<std::wstring>{L"SHCreateStreamOnFile失敗"}
                                          : std::vector<std::wstring>{});
+    if (manager.IsIncomplete()) {
+      const std::string onDisk = folder.Read("good.stb");
+      EXPECT_FALSE(manager.Save(folder.File("good.stb").c_str()));
+      EXPECT_EQ(folder.Read("good.stb"), onDisk);
+      continue;
+    }
     EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
     ASSERT_TRUE(manager.Save(folder.File("good.stb").c_str()));
     EXPECT_EQ(folder.Read("good.stb"), before);
@@ -233,6 +241,19 @@ TEST(Manager, IncompleteDocumentIsNotSaved) {
   ASSERT_FALSE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><StbCommon/></ST_BRIDGE>"));
   EXPECT_FALSE(manager.Save(folder.File("good.stb").c_str()));
   EXPECT_TRUE(log.Holds(L"CKelStbManager::Save 読み込みに失敗した文書のため保存しない\n"));
+  EXPECT_EQ(folder.Read("good.stb"), "keep");
+
+  // A document cut off far into its content: what came before the cut is taken, the load fails, and the
+  // document is not saved.
+  std::string cut = "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" app_name=\"A\">"
+                    "<StbReinforcement_Strength_List>";
+  for (int i = 0; i < 20000; ++i) cut += "<StbReinforcement_Strength D=\"D10\" SD=\"SD295\"/>";
+  cut.resize(cut.size() - 10);
+  CKelStbManager truncated(&log);
+  EXPECT_FALSE(LoadText(truncated, cut));
+  EXPECT_TRUE(truncated.IsIncomplete());
+  EXPECT_GT(truncated.GetRoot()->GetCommon()->GetReinforcementStrengthList()->GetStrengths().size(), 0u);
+  EXPECT_FALSE(truncated.Save(folder.File("good.stb").c_str()));
   EXPECT_EQ(folder.Read("good.stb"), "keep");
 }
 

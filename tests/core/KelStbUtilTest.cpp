@@ -144,6 +144,8 @@ TEST(KelStbUtil, SplitStringAtDelimiterSet)
       {L"鉄DD16", L"D", {L"鉄D", L"16"}},
       {L"D鉄", L"D", {L"", L"鉄"}},
       {L"ｱD1", L"D", {L"ｱ", L"1"}},
+      // A character beyond U+FFFF is a whole pair of 16-bit units already: the next one is tested.
+      {L"😀D16", L"D", {L"😀", L"16"}},
       {L"", L"D", {}},
       {L"D16", L"", {}},
   };

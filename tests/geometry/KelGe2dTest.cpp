@@ -291,14 +291,17 @@ TEST(GePoint2d, CircleCentersThroughTwoPoints)
   EXPECT_EQ(0, a.GetCircleCenters(c1, c2, b, std::sqrt(2.0), kTol));
   EXPECT_TRUE(Near(c1, 1, 1, 1e-12)) << "left of the direction";
   EXPECT_TRUE(Near(c2, 1, -1, 1e-12));
+  // More than a diameter apart by less than tol: one circle, centred on the midpoint, never not-a-number.
+  EXPECT_EQ(0, a.GetCircleCenters(c1, c2, CKelGePoint2d(2.00001, 0), 1.0, kTol));
+  EXPECT_TRUE(Near(c1, 1.000005, 0, 1e-12));
+  EXPECT_TRUE(Near(c2, 1.000005, 0, 1e-12));
 
   const struct {
     double px, py, r;
     int status;
   } failures[] = {
       {2, 0, 0.5, 3},
-      // More than a diameter apart by less than tol: no real centre, never not-a-number.
-      {2.00001, 0, 1.0, 3},
+      {2.0003, 0, 1.0, 3},
       {0.00005, 0, 1.0, 1},
       {2, 0, 0.00005, 2},
   };

@@ -423,6 +423,11 @@ TEST(GeTransform3d, ComposeGivesTheKindOfTheTable)
   EXPECT_EQ(1.0, twice.GetScale());
   const double shift[3] = {5, 2, -3};
   ExpectNear(shift, twice.GetTranslation().GetPoint(), 0.0);
+  // Also for reflections built from their fields with the scale 1.
+  CKelGeTransform3d unscaled(CKelGeTransform3d::kPointReflection, 1.0, nullptr, t);
+  unscaled.Compose(CKelGeTransform3d(CKelGeTransform3d::kPointReflection, 1.0, nullptr, t2));
+  EXPECT_EQ(CKelGeTransform3d::kTranslation, unscaled.GetKind());
+  ExpectNear(shift, unscaled.GetTranslation().GetPoint(), 0.0);
 }
 
 TEST(GeVector3d, InPlaceOperations)

@@ -110,6 +110,9 @@ TEST(GeLineSeg3d, GetIntersectionOfSegmentsAndLines)
       {"touching at an end", 0, {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 5, 3}, 0, {10, 0, 0}},
       {"end on the other's line outside it", 0, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {25, 5, 0}, 1, {}},
       {"end on the other's line, lines", 1, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {25, 5, 0}, 0, {20, 0, 0}},
+      // Another mode tests the ends as segments and intersects the lines in the plane.
+      {"end on the other's line, mode 2", 2, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {25, 5, 0}, 1, {}},
+      {"beyond the end, mode 2", 2, {0, 0, 0}, {10, 0, 0}, {20, -5, 0}, {20, 5, 0}, 0, {20, 0, 0}},
       {"skew", 0, {0, 0, 0}, {10, 0, 0}, {5, -5, 1}, {5, 5, 1}, -3, {}},
       {"parallel", 0, {0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, -2, {}},
       {"degenerate", 0, {0, 0, 0}, {10, 0, 0}, {3, 3, 3}, {3, 3, 3}, -1, {}},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,9 +40,24 @@ std::vector<Node> ReadAll(XmlReader& reader, XmlReadResult& last) {
   return nodes;
 }
 
-XmlReadResult ReadToEnd(const std::string& bytes, std::wstring* error = nullptr) {
+// Opens the bytes from memory, or from a file holding them (a file's bytes are taken over, not copied).
+void Open(XmlReader& reader, const std::string& bytes, bool viaFile) {
+  if (!viaFile) {
+    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+    return;
+  }
+  const std::string path = ::testing::TempDir() + "kel_reader_input.xml";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+  }
+  ASSERT_TRUE(reader.OpenFile(std::wstring(path.begin(), path.end())));
+  std::remove(path.c_str());
+}
+
+XmlReadResult ReadToEnd(const std::string& bytes, std::wstring* error = nullptr, bool viaFile = false) {
   XmlReader reader;
-  EXPECT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+  Open(reader, bytes, viaFile);
   XmlReadResult last;
   ReadAll(reader, last);
   if (error != nullptr) *error = reader.GetErrorText();
@@ -137,20 +153,21 @@ struct EncodingCase {
 class XmlReaderEncoding : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(XmlReaderEncoding, DecodesToTheSameText) {
-  const std::string& bytes = GetParam().bytes;
-  XmlReader reader;
-  ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
-  XmlNodeType type;
-  do {
-    ASSERT_EQ(reader.Read(&type), XmlReadResult::Ok) << reader.GetErrorText().size();
-  } while (type != XmlNodeType::Element);
-  ASSERT_TRUE(reader.MoveToFirstAttribute());
-  std::wstring value;
-  ASSERT_TRUE(reader.GetValue(value));
-  EXPECT_EQ(value, L"\u67f1\\~");
-  while (reader.Read() == XmlReadResult::Ok) {
+  for (bool viaFile : {false, true}) {
+    XmlReader reader;
+    Open(reader, GetParam().bytes, viaFile);
+    XmlNodeType type;
+    do {
+      ASSERT_EQ(reader.Read(&type), XmlReadResult::Ok) << viaFile;
+    } while (type != XmlNodeType::Element);
+    ASSERT_TRUE(reader.MoveToFirstAttribute());
+    std::wstring value;
+    ASSERT_TRUE(reader.GetValue(value));
+    EXPECT_EQ(value, L"\u67f1\\~") << viaFile;
+    while (reader.Read() == XmlReadResult::Ok) {
+    }
+    EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput) << viaFile;
   }
-  EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput);
 }
 
 std::string Utf16Le(const std::u16string& text, bool bom) {
@@ -198,9 +215,11 @@ struct BadCase {
 class XmlReaderRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(XmlReaderRefuses, EndsWithError) {
-  std::wstring error;
-  EXPECT_EQ(ReadToEnd(GetParam().bytes, &error), XmlReadResult::Error);
-  EXPECT_FALSE(error.empty());
+  for (bool viaFile : {false, true}) {
+    std::wstring error;
+    EXPECT_EQ(ReadToEnd(GetParam().bytes, &error, viaFile), XmlReadResult::Error) << viaFile;
+    EXPECT_FALSE(error.empty()) << viaFile;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -91,7 +91,24 @@ TEST(BrepModel, IndexGettersAnswerNullOutsideTheirLists)
   EXPECT_EQ(0, solid->GetVertexIndex(solid->GetVertex(0)));
   CKelBrepVertex stranger(CKelGePoint3d(1, 2, 3));
   EXPECT_EQ(-1, solid->GetVertexIndex(&stranger));
+  stranger.SetIndex(0);
+  EXPECT_EQ(-1, solid->GetVertexIndex(&stranger)) << "the position is found by identity, not by the index";
+  solid->GetVertex(0)->SetIndex(5);
+  EXPECT_EQ(0, solid->GetVertexIndex(solid->GetVertex(0)));
   EXPECT_EQ(-1, solid->GetVertexIndex(nullptr));
+}
+
+TEST(BrepModel, SettingTheHeldOuterShellAgainKeepsIt)
+{
+  CKelBrepManager manager;
+  CKelBrepSolid solid(&manager);
+  auto* shell = new CKelBrepShell(&solid);
+  shell->AddFace(new CKelBrepFace(shell));
+  EXPECT_TRUE(solid.SetOuter(shell));
+  EXPECT_TRUE(solid.SetOuter(solid.GetOuter()));
+  ASSERT_EQ(shell, solid.GetOuter());
+  EXPECT_EQ(1, solid.GetOuter()->GetFaceCount());
+  EXPECT_EQ(&solid, solid.GetOuter()->GetSolid());
 }
 
 struct GridPlan {
