@@ -37,7 +37,8 @@ bool CKelStbArcAxes::Save(kel::XmlWriter& writer) {
 
 void CKelStbArcAxes::Dump(std::FILE* file) const {
   for (const std::unique_ptr<CKelStbArcAxis>& axis : m_axes) axis->Dump(file);
-  WriteCsvLine(file, 6, ElementName, L"group_name", L"X", L"Y", L"start_angle", L"end_angle");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 6, ElementName, header(0), header(1), header(2), header(3), header(4));
   std::wstring groupName, x, y, startAngle, endAngle;
   WriteCsvLine(file, 6, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetDouble(x, m_X),
                FormatUnsetDouble(y, m_Y), FormatUnsetDouble(startAngle, m_dStartAngle),

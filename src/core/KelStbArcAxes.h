@@ -1,4 +1,4 @@
-// CKelStbArcAxes: a 2.0 arc axis group "StbArcAxes": group name, centre, start and end angle and its axes.
+// CKelStbArcAxes: a 2.0 arc axis group StbArcAxes: group name, centre, start and end angle and its axes.
 #pragma once
 
 #include <cstdio>

@@ -40,7 +40,8 @@ bool CKelStbArcAxis::Save(kel::XmlWriter& writer) {
 }
 
 void CKelStbArcAxis::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 6, ElementName, L"id", L"guid", L"name", L"radius", L"節点IDリスト");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 6, ElementName, header(0), header(1), header(2), header(3), L"節点IDリスト");
   std::wstring id, guid, name, value;
   WriteCsvLine(file, 6, L"", FormatUnsetInt(id, m_id), FormatUnsetString(guid, m_sGuid),
                FormatUnsetString(name, m_sName), FormatUnsetDouble(value, m_dRadius),

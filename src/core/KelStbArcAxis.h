@@ -1,4 +1,4 @@
-// CKelStbArcAxis: one axis of a 2.0 arc axis group, element "StbArcAxis": id, guid, name, radius and the nodes on it.
+// CKelStbArcAxis: one axis of a 2.0 arc axis group, element StbArcAxis: id, guid, name, radius and the nodes on it.
 #pragma once
 
 #include <cstdio>

@@ -72,7 +72,8 @@ enum class ChildResult {
 using KelStbChildLoader = std::function<ChildResult(const std::wstring& name, kel::XmlReader& reader)>;
 // Writes the children in their fixed order; false at the first failing child.
 using KelStbChildSaver = std::function<bool(kel::XmlWriter& writer)>;
-// Given an attribute the table does not know; true when the class handled it (it is then not logged).
+// Given an attribute the table does not know; true when the class handled it (it is then not logged). A class
+// whose unsupported-attribute text differs from the standard one logs its own text here and answers true.
 using KelStbAttributeHook = std::function<bool(const std::wstring& name, const std::wstring& value)>;
 
 namespace kel::engine {
@@ -204,6 +205,14 @@ bool SaveStart(kel::XmlWriter& writer, const CKelStbElement& element, const wcha
 // The end tag; false (logged "<class>::<operation> 要素の終了に失敗\n") on failure.
 bool SaveEnd(kel::XmlWriter& writer, const CKelStbElement& element, const wchar_t* className,
              const wchar_t* operation = L"Save");
+
+// The name of the row's attribute in the manager's version, as Save writes it (the text dump's header rows
+// use it); empty when the version has no such attribute.
+template <class T>
+const wchar_t* AttributeName(const KelStbAttribute<T>& row, const CKelStbManager* manager) {
+  const wchar_t* name = kel::engine::NameFor(row.name1x, row.name20, kel::engine::VersionOf(manager));
+  return name ? name : L"";
+}
 
 // The table's attributes in table order, each under the name of the manager's version and by its write
 // rule; rows without a name in that version are not written. False at the first failing write, logged as

@@ -1,4 +1,4 @@
-// CKelStbAxes: the grid "StbAxes" of the model: the 1.x X, Y and drawing axes and the 2.0 axis groups and
+// CKelStbAxes: the grid StbAxes of the model: the 1.x X, Y and drawing axes and the 2.0 axis groups and
 // drawing axes, side by side; the document's version decides which of them are read, written and dumped.
 #pragma once
 

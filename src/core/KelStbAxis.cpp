@@ -47,7 +47,9 @@ void CKelStbAxis::RemoveNode(const std::vector<int>& ids) {
 }
 
 void CKelStbAxis::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 5, GetElementName(), L"id", L"name", L"distance", L"節点IDリスト");
+  // The guid is not dumped.
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 5, GetElementName(), header(0), header(2), header(3), L"節点IDリスト");
   std::wstring id, distance;
   WriteCsvLine(file, 5, L"", FormatUnsetInt(id, m_id), m_sName, FormatUnsetDouble(distance, m_dDistance),
                m_pNodeidList ? m_pNodeidList->ToString() : std::wstring());

@@ -31,7 +31,8 @@ bool CKelStbDrawingArcAxis::Save(kel::XmlWriter& writer) {
 }
 
 void CKelStbDrawingArcAxis::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 8, ElementName, L"group_name", L"name", L"X", L"Y", L"radius", L"start_angle", L"end_angle");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 8, ElementName, header(0), header(1), header(2), header(3), header(4), header(5), header(6));
   std::wstring groupName, name, x, y, radius, startAngle, endAngle;
   WriteCsvLine(file, 8, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetString(name, m_sName),
                FormatUnsetDouble(x, m_X), FormatUnsetDouble(y, m_Y), FormatUnsetDouble(radius, m_dRadius),

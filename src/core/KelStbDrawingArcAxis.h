@@ -1,4 +1,4 @@
-// CKelStbDrawingArcAxis: a circular 2.0 drawing axis "StbDrawingArcAxis": group name, name, centre, radius and angles.
+// CKelStbDrawingArcAxis: a circular 2.0 drawing axis StbDrawingArcAxis: group name, name, centre, radius and angles.
 #pragma once
 
 #include <cstdio>

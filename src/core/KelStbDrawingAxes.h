@@ -1,4 +1,4 @@
-// CKelStbDrawingAxes: the 2.0 drawing axes "StbDrawingAxes": straight and circular drawing axes.
+// CKelStbDrawingAxes: the 2.0 drawing axes StbDrawingAxes: straight and circular drawing axes.
 #pragma once
 
 #include <cstdio>

@@ -53,7 +53,8 @@ bool CKelStbDrawingAxis::Set(const wchar_t* name, double startX, double startY, 
 }
 
 void CKelStbDrawingAxis::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 6, ElementName, L"name", L"start_x", L"start_y", L"end_x", L"end_y");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 6, ElementName, header(0), header(1), header(2), header(3), header(4));
   std::wstring startX, startY, endX, endY;
   WriteCsvLine(file, 6, L"", m_sName, FormatUnsetDouble(startX, m_dStartX), FormatUnsetDouble(startY, m_dStartY),
                FormatUnsetDouble(endX, m_dEndX), FormatUnsetDouble(endY, m_dEndY));

@@ -1,4 +1,4 @@
-// CKelStbDrawingAxis: a 1.x drawing axis "StbDrawingAxis": a named line that may list its nodes (an oblique axis).
+// CKelStbDrawingAxis: a 1.x drawing axis StbDrawingAxis: a named line that may list its nodes (an oblique axis).
 #pragma once
 
 #include <cstdio>

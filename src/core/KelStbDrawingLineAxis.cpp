@@ -30,7 +30,8 @@ bool CKelStbDrawingLineAxis::Save(kel::XmlWriter& writer) {
 }
 
 void CKelStbDrawingLineAxis::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 7, ElementName, L"group_name", L"name", L"start_X", L"start_Y", L"end_X", L"end_Y");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 7, ElementName, header(0), header(1), header(2), header(3), header(4), header(5));
   std::wstring groupName, name, startX, startY, endX, endY;
   WriteCsvLine(file, 7, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetString(name, m_sName),
                FormatUnsetDouble(startX, m_dStartX), FormatUnsetDouble(startY, m_dStartY),

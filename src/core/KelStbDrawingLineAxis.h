@@ -1,4 +1,4 @@
-// CKelStbDrawingLineAxis: a straight 2.0 drawing axis "StbDrawingLineAxis": group name, name, start and end point.
+// CKelStbDrawingLineAxis: a straight 2.0 drawing axis StbDrawingLineAxis: group name, name, start and end point.
 #pragma once
 
 #include <cstdio>

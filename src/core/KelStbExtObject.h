@@ -1,4 +1,4 @@
-// CKelStbExtObject: the extension properties "StbExtObject" of one element, named by its element name and id.
+// CKelStbExtObject: the extension properties StbExtObject of one element, named by its element name and id.
 #pragma once
 
 #include <memory>

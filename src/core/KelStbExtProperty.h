@@ -1,4 +1,4 @@
-// CKelStbExtProperty: one extension property "StbExtProperty" (key, type, value), and its record stStbExtProperty.
+// CKelStbExtProperty: one extension property StbExtProperty (key, type, value), and its record stStbExtProperty.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// CKelStbExtension: the extension "StbExtension" of one identifier, holding the properties of elements.
+// CKelStbExtension: the extension StbExtension of one identifier, holding the properties of elements.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
   // Appends the records to the object of that name and id, creating the object when there is none. True.
   bool AddExtProperty(const wchar_t* objectName, int objectId, const std::vector<stStbExtProperty>& records);
 
-  // The identifier (attribute "identifer"), null giving an empty one.
+  // The identifier (written as the attribute identifer), null giving an empty one.
   void SetIdentifer(const wchar_t* identifer) { m_sIdentifer = identifer ? identifer : L""; }
   void SetDescription(const wchar_t* description) { m_sDescription = description ? description : L""; }
   const std::wstring& GetIdentifer() const { return m_sIdentifer; }

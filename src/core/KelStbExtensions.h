@@ -1,4 +1,4 @@
-// CKelStbExtensions: the extensions "StbExtensions" of the document, one per identifier, in order.
+// CKelStbExtensions: the extensions StbExtensions of the document, one per identifier, in order.
 #pragma once
 
 #include <memory>

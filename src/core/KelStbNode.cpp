@@ -85,9 +85,8 @@ bool CKelStbNode::IsMatch(double x, double y, double z, double tol) const {
 void CKelStbNode::PrintNode() const { KelDebugPrintf(L"m_X,m_Y,m_Z = (%f, %f, %f)\n", m_X, m_Y, m_Z); }
 
 void CKelStbNode::Dump(std::FILE* file) const {
-  const bool v20 = m_pManager && m_pManager->GetVersion() == STB_VERSION_20;
-  WriteCsvLine(file, 7, ElementName, L"id", v20 ? L"X" : L"x", v20 ? L"Y" : L"y", v20 ? L"Z" : L"z", L"kind",
-               L"id_member");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 7, ElementName, header(0), header(1), header(2), header(3), header(4), header(5));
   std::wstring id, x, y, z, member;
   WriteCsvLine(file, 7, L"", FormatUnsetInt(id, m_id), FormatUnsetDouble(x, m_X), FormatUnsetDouble(y, m_Y),
                FormatUnsetDouble(z, m_Z), m_sKind, FormatUnsetInt(member, m_nIdMember));

@@ -1,4 +1,4 @@
-// CKelStbNode: one node "StbNode" of the model: id, coordinates, kind and member, and an in-memory reference count.
+// CKelStbNode: one node StbNode of the model: id, coordinates, kind and member, and an in-memory reference count.
 #pragma once
 
 #include <cstdint>

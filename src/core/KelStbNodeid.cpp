@@ -12,9 +12,11 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbNodeid";
 }  // namespace
 
-const wchar_t* CKelStbNodeid::GetElementName() const {
-  return m_pManager && m_pManager->GetVersion() == STB_VERSION_20 ? L"StbNodeId" : L"StbNodeid";
+const wchar_t* CKelStbNodeid::ElementNameFor(const CKelStbManager* pManager) {
+  return pManager && pManager->GetVersion() == STB_VERSION_20 ? L"StbNodeId" : L"StbNodeid";
 }
+
+const wchar_t* CKelStbNodeid::GetElementName() const { return ElementNameFor(m_pManager); }
 
 bool CKelStbNodeid::Load(kel::XmlReader& reader) {
   return LoadLeaf<CKelStbNodeid>(*this, kAttributes, reader, kClassName);

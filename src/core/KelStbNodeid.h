@@ -1,4 +1,4 @@
-// CKelStbNodeid: one entry of a node id list, "StbNodeid" (1.x) or "StbNodeId" (2.0), whose only attribute is "id".
+// CKelStbNodeid: one entry of a node id list, StbNodeid (1.x) or StbNodeId (2.0), whose only attribute is "id".
 #pragma once
 
 #include "core/KelStbAttributeTable.h"
@@ -12,6 +12,8 @@ public:
   bool Save(kel::XmlWriter& writer) override;
   const wchar_t* GetElementName() const override;
 
+  // The element name for the manager's version.
+  static const wchar_t* ElementNameFor(const CKelStbManager* pManager);
   // Stores the node id unchanged.
   void SetId(int id) { m_id = id; }
 

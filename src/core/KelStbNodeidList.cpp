@@ -19,9 +19,7 @@ const wchar_t* CKelStbNodeidList::ElementNameFor(const CKelStbManager* pManager)
 
 const wchar_t* CKelStbNodeidList::GetElementName() const { return ElementNameFor(m_pManager); }
 
-const wchar_t* CKelStbNodeidList::GetEntryName() const {
-  return IsVersion20(m_pManager) ? L"StbNodeId" : L"StbNodeid";
-}
+const wchar_t* CKelStbNodeidList::GetEntryName() const { return CKelStbNodeid::ElementNameFor(m_pManager); }
 
 bool CKelStbNodeidList::Load(kel::XmlReader& reader) {
   const wchar_t* entryName = GetEntryName();

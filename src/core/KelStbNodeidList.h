@@ -1,5 +1,5 @@
-// CKelStbNodeidList: the ordered node ids that an axis, a story or a member refers to, "StbNodeid_List" (1.x)
-// or "StbNodeIdList" (2.0).
+// CKelStbNodeidList: the ordered node ids that an axis, a story or a member refers to, StbNodeid_List (1.x)
+// or StbNodeIdList (2.0).
 #pragma once
 
 #include <memory>

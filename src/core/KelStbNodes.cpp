@@ -22,9 +22,7 @@ constexpr double kCellsPerTolerance = 16.18034;
 
 CKelStbNodes::CKelStbNodes(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
-CKelStbNodes::~CKelStbNodes() {
-  for (auto& [id, node] : m_nodes) node->m_pList = nullptr;
-}
+CKelStbNodes::~CKelStbNodes() = default;
 
 const wchar_t* CKelStbNodes::GetElementName() const { return ElementName; }
 

@@ -1,4 +1,4 @@
-// CKelStbNodes: the nodes "StbNodes" of the model, in a map ordered by id, with a spatial index for the searches.
+// CKelStbNodes: the nodes StbNodes of the model, in a map ordered by id, with a spatial index for the searches.
 #pragma once
 
 #include <cstdio>

@@ -52,7 +52,8 @@ int CKelStbParallelAxes::AddParallelAxis(double distance, const std::vector<int>
 
 void CKelStbParallelAxes::Dump(std::FILE* file) const {
   for (const std::unique_ptr<CKelStbParallelAxis>& axis : m_axes) axis->Dump(file);
-  WriteCsvLine(file, 5, ElementName, L"group_name", L"X", L"Y", L"angle");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 5, ElementName, header(0), header(1), header(2), header(3));
   std::wstring groupName, x, y, angle;
   WriteCsvLine(file, 5, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetDouble(x, m_X),
                FormatUnsetDouble(y, m_Y), FormatUnsetDouble(angle, m_dAngle));

@@ -1,4 +1,4 @@
-// CKelStbParallelAxes: a 2.0 parallel axis group "StbParallelAxes": group name, origin, angle and its axes.
+// CKelStbParallelAxes: a 2.0 parallel axis group StbParallelAxes: group name, origin, angle and its axes.
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// CKelStbParallelAxis: one axis of a 2.0 parallel axis group, element "StbParallelAxis"; a grid axis under its own name.
+// CKelStbParallelAxis: one axis of a 2.0 parallel axis group, element StbParallelAxis; a grid axis under its own name.
 #pragma once
 
 #include "core/KelStbAxis.h"

@@ -35,7 +35,8 @@ bool CKelStbRadialAxes::Save(kel::XmlWriter& writer) {
 
 void CKelStbRadialAxes::Dump(std::FILE* file) const {
   for (const std::unique_ptr<CKelStbRadialAxis>& axis : m_axes) axis->Dump(file);
-  WriteCsvLine(file, 4, ElementName, L"group_name", L"X", L"Y");
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 4, ElementName, header(0), header(1), header(2));
   std::wstring groupName, x, y;
   WriteCsvLine(file, 4, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetDouble(x, m_X),
                FormatUnsetDouble(y, m_Y));

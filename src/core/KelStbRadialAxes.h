@@ -1,4 +1,4 @@
-// CKelStbRadialAxes: a 2.0 radial axis group "StbRadialAxes": group name, centre and its axes.
+// CKelStbRadialAxes: a 2.0 radial axis group StbRadialAxes: group name, centre and its axes.
 #pragma once
 
 #include <cstdio>

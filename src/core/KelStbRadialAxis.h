@@ -1,4 +1,4 @@
-// CKelStbRadialAxis: one axis of a 2.0 radial axis group, element "StbRadialAxis": id, guid, name, angle and the nodes on it.
+// CKelStbRadialAxis: one axis of a 2.0 radial axis group, element StbRadialAxis: id, guid, name, angle and the nodes on it.
 #pragma once
 
 #include <cstdio>

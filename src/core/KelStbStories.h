@@ -1,4 +1,4 @@
-// CKelStbStories: the stories "StbStories" of the model, in document or creation order.
+// CKelStbStories: the stories StbStories of the model, in document or creation order.
 #pragma once
 
 #include <cstdio>

@@ -60,9 +60,9 @@ CKelStbNodeidList* CKelStbStory::GetNodeidList() {
 void CKelStbStory::RemoveUnReference(const std::vector<int>& ids) { GetNodeidList()->RemoveIds(ids); }
 
 void CKelStbStory::Dump(std::FILE* file) const {
-  const bool v20 = m_pManager && m_pManager->GetVersion() == STB_VERSION_20;
-  WriteCsvLine(file, 7, ElementName, L"id", L"name", L"height", L"kind",
-               v20 ? L"strength_concrete" : L"concrete_strength", L"節点IDリスト");
+  // Guid and id_dependence are not dumped.
+  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  WriteCsvLine(file, 7, ElementName, header(1), header(2), header(3), header(4), header(6), L"節点IDリスト");
   std::wstring id, height;
   WriteCsvLine(file, 7, L"", FormatUnsetInt(id, m_id), m_sName, FormatUnsetDouble(height, m_dHeight), m_sKind,
                m_sConcreteStrength, m_pNodeidList ? m_pNodeidList->ToString() : std::wstring());

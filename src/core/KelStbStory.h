@@ -1,4 +1,4 @@
-// CKelStbStory: one story "StbStory": a floor level with its height, kind, name, concrete strength and nodes.
+// CKelStbStory: one story StbStory: a floor level with its height, kind, name, concrete strength and nodes.
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// CKelStbXAxis: an X axis of the 1.x grid, element "StbX_Axis"; a grid axis under its own name.
+// CKelStbXAxis: an X axis of the 1.x grid, element StbX_Axis; a grid axis under its own name.
 #pragma once
 
 #include "core/KelStbAxis.h"

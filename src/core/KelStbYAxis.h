@@ -1,4 +1,4 @@
-// CKelStbYAxis: a Y axis of the 1.x grid, element "StbY_Axis"; a grid axis under its own name.
+// CKelStbYAxis: a Y axis of the 1.x grid, element StbY_Axis; a grid axis under its own name.
 #pragma once
 
 #include "core/KelStbAxis.h"

@@ -25,6 +25,12 @@ bool IsDegenerate(const double a[2], const double b[2], double tol)
   return !(d > tol) || d == 0.0;
 }
 
+// Both differences within tol, or both exactly 0 whatever tol is (a negative or not-a-number tol included).
+bool IsNullInBothAxes(double dx, double dy, double tol)
+{
+  return (std::fabs(dx) <= tol && std::fabs(dy) <= tol) || (dx == 0.0 && dy == 0.0);
+}
+
 bool IsFinite(const double p[2])
 {
   return std::isfinite(p[0]) && std::isfinite(p[1]);
@@ -305,7 +311,8 @@ void IntersectSegments2d(const double a1[2], const double a2[2], const double b1
   IntersectLines2d(0, a1, a2, b1, b2, tol, x, y, found);
   if (found == 0) {
     const double p[2] = {x, y};
-    const bool atEnd = ClassifyPointOnSegment2d(p, a1, a2, tol) == 1 || ClassifyPointOnSegment2d(p, b1, b2, tol) == 1;
+    const bool atEnd =
+        ClassifyPointOnSegment2d(p, a1, a2, tol) == 1 || ClassifyPointOnSegment2d(p, b1, b2, tol) == 1;
     kind = atEnd ? 1 : 0;
     out[0] = x;
     out[1] = y;
@@ -431,7 +438,7 @@ int TrimSegment2d(int mode, double d, const double a[2], const double b[2], doub
                   double nb[2])
 {
   const double dx = b[0] - a[0], dy = b[1] - a[1];
-  if (std::fabs(dx) <= tol && std::fabs(dy) <= tol)
+  if (IsNullInBothAxes(dx, dy, tol))
     return 1;
   if (!IsFinite(a) || !IsFinite(b) || !std::isfinite(d))
     return 1;
@@ -465,7 +472,7 @@ int OffsetSegment2d(const double a[2], const double b[2], double d, double tol, 
 {
   const double ax = a[0], ay = a[1], bx = b[0], by = b[1];
   const double dx = bx - ax, dy = by - ay;
-  if ((std::fabs(dx) <= tol && std::fabs(dy) <= tol) || !IsFinite(a) || !IsFinite(b) || !std::isfinite(d)) {
+  if (IsNullInBothAxes(dx, dy, tol) || !IsFinite(a) || !IsFinite(b) || !std::isfinite(d)) {
     na[0] = ax;
     na[1] = ay;
     nb[0] = bx;

@@ -40,8 +40,8 @@ void RotateVector2d(const double v[2], double angle, double out[2]);
 // The signed angle from a to b: acos of the normalised dot product (clamped), negated when a x b < 0.
 double GetSignedAngle2d(const double a[2], const double b[2]);
 
-// -1 when a and b are within tol (or their distance or tol is not a number); 2 strictly inside, 1 within tol of an end, 0 otherwise (off the line or on
-// it outside the segment).
+// -1 when a and b are within tol (or their distance or tol is not a number); 2 strictly inside, 1 within tol
+// of an end, 0 otherwise (off the line or on it outside the segment).
 int ClassifyPointOnSegment2d(const double p[2], const double a[2], const double b[2], double tol);
 // mode 0 intersects the segments a1-a2 and b1-b2, any other mode their lines. out is set to b1 first and to
 // the intersection on success; status 0 found, 1 none (apart, parallel, degenerate or not finite).

@@ -445,6 +445,9 @@ TEST(GeMath2d, NotANumberIsRefused)
   double na[2], nb[2];
   EXPECT_EQ(1, TrimSegment2d(0, nan, a, b, kTol, na, nb));
   EXPECT_EQ(1, OffsetSegment2d(a, bad, 1.0, kTol, na, nb));
+  // A segment of length 0 stays degenerate under a tolerance that is not a number.
+  EXPECT_EQ(1, TrimSegment2d(1, -1.0, a, a, nan, na, nb));
+  EXPECT_EQ(1, OffsetSegment2d(a, a, 1.0, nan, na, nb));
 
   CKelGePoint2d c1(-7, -7), c2(-7, -7);
   EXPECT_EQ(2, CKelGePoint2d(0, 0).GetCircleCenters(c1, c2, CKelGePoint2d(2, 0), nan, kTol));

@@ -92,6 +92,36 @@ TEST(Codec, Utf8RoundTripAndValidation) {
   EXPECT_EQ(decoded, text);
 }
 
+// Long ASCII runs are checked eight bytes at a time; a fault at any offset of such a run must still be seen,
+// and a character after one must still be decoded.
+TEST(Codec, AsciiRunsDoNotHideWhatFollowsThem) {
+  for (size_t at = 0; at <= 20; ++at) {
+    std::string bytes(24, 'a');
+    bytes.insert(at, "\xc3\xa9");
+    std::wstring decoded;
+    ASSERT_TRUE(FromUtf8(bytes, decoded)) << at;
+    EXPECT_EQ(decoded, std::wstring(at, L'a') + L"\u00e9" + std::wstring(24 - at, L'a')) << at;
+    EXPECT_TRUE(IsValidUtf8(bytes)) << at;
+    bytes[at + 1] = 'x';  // a lead byte without its continuation
+    EXPECT_FALSE(IsValidUtf8(bytes)) << at;
+    std::string utf8;
+    EXPECT_FALSE(ConvertToUtf8("UTF-8", bytes, utf8)) << at;
+
+    // The same in 932: a two-byte character whose second byte is ASCII ('@', '\\'), or a lead byte cut off.
+    for (const char* character : {"\x87\x40", "\x95\x5c", "\x81"}) {
+      std::string sjis(24, 'a');
+      sjis.insert(at, character);
+      std::wstring expected;
+      bool valid = DecodeCp932(sjis, expected);
+      bool converted = ConvertToUtf8("Shift_JIS", sjis, utf8);
+      EXPECT_EQ(converted, valid) << at;
+      if (valid && converted) {
+        EXPECT_EQ(utf8, ToUtf8(expected)) << at;
+      }
+    }
+  }
+}
+
 TEST(Codec, LabelsOfTheShiftJisFamilyAreCodePage932) {
   for (const char* label : {"Shift_JIS", "shift_jis", "SJIS", "MS_Kanji", "csShiftJIS", "Windows-31J", "x-sjis"}) {
     EXPECT_EQ(CodePageForLabel(label), "CP932") << label;

@@ -2,6 +2,7 @@
 #include "platform/XmlReader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -46,7 +47,8 @@ void Open(XmlReader& reader, const std::string& bytes, bool viaFile) {
     ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
     return;
   }
-  const std::string path = ::testing::TempDir() + "kel_reader_input.xml";
+  // One file per process: test cases may run in parallel processes.
+  const std::string path = ::testing::TempDir() + "kel_reader_input_" + std::to_string(getpid()) + ".xml";
   {
     std::ofstream file(path, std::ios::binary);
     file << bytes;
