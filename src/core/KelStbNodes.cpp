@@ -98,7 +98,7 @@ bool CKelStbNodes::SearchCells(const double lo[3], const double hi[3], const dou
     cell = cell > 0.0 ? cell * kCellsPerTolerance : kDefaultCell;
     RebuildCells(cell, cell, cell);
   }
-  double count = m_cells.CountCells(lo, hi);
+  const double count = m_cells.CountCells(lo, hi);
   if (count > CKelStbNodeCells::kMaxCellsPerSearch) {
     // A box of as many cells as there are nodes is cheaper to answer by walking the map; otherwise the
     // cells grow (at least doubling, so that creeping tolerances rebuild rarely).
