@@ -78,9 +78,13 @@ bool AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifie
       return true;
     }
   }
-  std::string format = "%" + spec.flags;
+  std::string format(1, '%');
+  format += spec.flags;
   if (spec.width >= 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+  if (spec.precision >= 0) {
+    format += '.';
+    format += std::to_string(spec.precision);
+  }
   format += lengthModifier;
   format += conversion;
   char small[128];

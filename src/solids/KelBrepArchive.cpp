@@ -245,29 +245,31 @@ void CKelBrepArchive::EncodeInt32(std::uint8_t* bytes, std::int32_t value)
 
 std::vector<std::uint8_t> CKelBrepArchive::EncodeLengthPrefix(std::uint64_t length)
 {
-  std::vector<std::uint8_t> prefix;
-  auto append = [&prefix](std::uint64_t value, int count) {
-    std::uint8_t bytes[8];
-    StoreLittle(bytes, value, count);
-    prefix.insert(prefix.end(), bytes, bytes + count);
+  // At most 1 + 2 + 4 + 8 bytes: each escape value announces the next, wider field.
+  std::uint8_t bytes[15];
+  std::size_t size = 0;
+  auto append = [&bytes, &size](std::uint64_t value, int count) {
+    StoreLittle(bytes + size, value, count);
+    size += static_cast<std::size_t>(count);
   };
+  auto result = [&bytes, &size] { return std::vector<std::uint8_t>(bytes, bytes + size); };
   if (length < 0xFF) {
     append(length, 1);
-    return prefix;
+    return result();
   }
   append(0xFF, 1);
   if (length < 0xFFFE) {
     append(length, 2);
-    return prefix;
+    return result();
   }
   append(0xFFFF, 2);
   if (length < 0xFFFFFFFFu) {
     append(length, 4);
-    return prefix;
+    return result();
   }
   append(0xFFFFFFFFu, 4);
   append(length, 8);
-  return prefix;
+  return result();
 }
 
 void CKelBrepArchive::WriteString(const std::wstring& text)

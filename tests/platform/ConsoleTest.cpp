@@ -53,7 +53,7 @@ TEST(Console, DeliversOneDatagramPerMessageWithItsZeroByte) {
   Listener listener(kConsoleSocketName);
   ASSERT_TRUE(listener.IsBound());
   // Other test programs may send to the console while this one listens; their datagrams lack the marker.
-  const std::string marker = "#" + std::to_string(getpid()) + " ";
+  const std::string marker = std::string("#").append(std::to_string(getpid())).append(" ");
   const std::wstring wideMarker(marker.begin(), marker.end());
   EXPECT_TRUE(SendConsoleText(wideMarker + L"\u67f1 \\~ \u00a5\n"));
   EXPECT_TRUE(SendConsoleBytes(marker + "second"));
@@ -70,7 +70,7 @@ TEST(Console, DeliversOneDatagramPerMessageWithItsZeroByte) {
 }
 
 TEST(Console, SendsNothingWithoutAListener) {
-  const std::string name = "kel_console_test_absent_" + std::to_string(getpid());
+  const std::string name = std::string("kel_console_test_absent_").append(std::to_string(getpid()));
   EXPECT_FALSE(SendConsoleText(L"nobody listens", name.c_str()));
   EXPECT_FALSE(SendConsoleBytes("x", ""));
   EXPECT_FALSE(SendConsoleBytes("x", nullptr));
