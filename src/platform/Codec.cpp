@@ -100,18 +100,10 @@ class Cp932Table {
   // Decodes the whole input, handing each character to `emit`; false on an invalid or incomplete sequence.
   template <typename Emit>
   bool Decode(std::string_view bytes, Emit&& emit) const {
-    const size_t n = bytes.size();
-    for (size_t i = 0; i < n; ++i) {
-      auto b0 = static_cast<uint8_t>(bytes[i]);
-      uint16_t cp = m_single[b0];
-      if (cp == kLead) {
-        if (i + 1 >= n) return false;
-        cp = m_double[b0 << 8 | static_cast<uint8_t>(bytes[++i])];
-      }
-      if (cp == kNone) return false;
-      emit(cp);
-    }
-    return true;
+    auto run = [&emit](const char* first, size_t count) {
+      for (size_t k = 0; k < count; ++k) emit(static_cast<uint16_t>(static_cast<uint8_t>(first[k])));
+    };
+    return DecodeRuns(bytes, run, emit);
   }
 
   // As Decode, but a run of ASCII bytes, which 932 keeps as they are, goes to `run` whole: documents are
