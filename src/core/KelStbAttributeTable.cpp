@@ -69,7 +69,7 @@ Number NumberOf(const FieldSlot& slot) {
   return {0.0, false};
 }
 
-bool IsWritten(const FieldSlot& slot, WriteRule rule, double band) {
+bool IsWritten(const FieldSlot& slot, WriteRule rule, double band, int version) {
   const Number number = NumberOf(slot);
   switch (rule) {
     case WriteRule::Always:
@@ -87,6 +87,10 @@ bool IsWritten(const FieldSlot& slot, WriteRule rule, double band) {
       return number.set && number.value >= 0.0;
     case WriteRule::Never:
       return false;
+    case WriteRule::WhenSetIn20:
+      return version == STB_VERSION_20 && number.set;
+    case WriteRule::WhenSetIn1x:
+      return version != STB_VERSION_20 && number.set;
   }
   return false;
 }
@@ -113,7 +117,7 @@ bool WriteOne(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, con
 bool WriteValue(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, WriteRule rule, double band,
                 const wchar_t* name, CKelStbManager* manager, const wchar_t* className,
                 const wchar_t* operation) {
-  if (!IsWritten(slot, rule, band)) return true;
+  if (!IsWritten(slot, rule, band, VersionOf(manager))) return true;
   if (WriteOne(writer, slot, kind, name)) return true;
   if (manager) manager->LogPrintf(L"%s::%s 属性[%s]の書き込みに失敗\n", className, operation, name);
   return false;

@@ -32,6 +32,8 @@ enum class WriteRule {
   Positive,     // a number greater than 0 (and set)
   NonNegative,  // a number of 0 or more (and set)
   Never,        // read only; never written
+  WhenSetIn20,  // as WhenSet, in 2.0 documents only (read in every version)
+  WhenSetIn1x,  // as WhenSet, in 1.x documents only (read in every version)
 };
 
 // The field of class T that one attribute reads and writes: a pointer to a named member.
@@ -116,6 +118,12 @@ FieldSlot SlotOf(T& object, const KelStbField<T>& field) {
 
 }  // namespace kel::engine
 
+// An id element whose "id" names another element rather than itself (an entry of a node id list) declares
+// `static constexpr bool kIdIsReference = true;`, so that its id does not move the manager's id counter.
+template <class T>
+constexpr bool kCountsLoadedId =
+    std::is_base_of_v<CKelStbIdElement, T> && !requires { requires T::kIdIsReference; };
+
 // Reads the attributes of the element the reader stands on into the object: each attribute name is compared,
 // ignoring case, with the table's names of the manager's version, in table order; the first match stores the
 // value. An attribute the table does not know goes to the hook, and when the hook does not take it, it is
@@ -147,7 +155,7 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
     if (hook && hook(name, value)) continue;
     kel::engine::LogUnknownAttribute(manager, className, operation, name);
   } while (reader.MoveToNextAttribute());
-  if constexpr (std::is_base_of_v<CKelStbIdElement, T>) kel::engine::NoteLoadedId(manager, object.GetId());
+  if constexpr (kCountsLoadedId<T>) kel::engine::NoteLoadedId(manager, object.GetId());
   return true;
 }
 

@@ -81,32 +81,26 @@ CKelStbDrawingAxes* CKelStbAxes::GetDrawingAxes(bool create) {
 }
 
 int CKelStbAxes::AddXAxis(double distance, const std::vector<int>& ids, const wchar_t* name) {
-  auto axis = std::make_unique<CKelStbXAxis>(m_pManager);
-  const int id = m_pManager->NextId();
-  axis->Set(id, distance, ids, name);
-  m_xAxes.push_back(std::move(axis));
-  return id;
+  return CKelStbAxis::AddTo(m_xAxes, m_pManager, distance, ids, name);
 }
 
 int CKelStbAxes::AddYAxis(double distance, const std::vector<int>& ids, const wchar_t* name) {
-  auto axis = std::make_unique<CKelStbYAxis>(m_pManager);
-  const int id = m_pManager->NextId();
-  axis->Set(id, distance, ids, name);
-  m_yAxes.push_back(std::move(axis));
-  return id;
+  return CKelStbAxis::AddTo(m_yAxes, m_pManager, distance, ids, name);
 }
 
 bool CKelStbAxes::AddDrawingAxis(const wchar_t* name, double startX, double startY, double endX, double endY) {
-  auto axis = std::make_unique<CKelStbDrawingAxis>(m_pManager);
-  axis->Set(name, startX, startY, endX, endY, {}, false);
-  m_drawingAxis.push_back(std::move(axis));
-  return true;
+  return AppendDrawingAxis(name, startX, startY, endX, endY, {}, false);
 }
 
 bool CKelStbAxes::AddNanameAxis(const wchar_t* name, double startX, double startY, double endX, double endY,
                                 const std::vector<int>& ids) {
+  return AppendDrawingAxis(name, startX, startY, endX, endY, ids, true);
+}
+
+bool CKelStbAxes::AppendDrawingAxis(const wchar_t* name, double startX, double startY, double endX, double endY,
+                                    const std::vector<int>& ids, bool naname) {
   auto axis = std::make_unique<CKelStbDrawingAxis>(m_pManager);
-  axis->Set(name, startX, startY, endX, endY, ids, true);
+  axis->Set(name, startX, startY, endX, endY, ids, naname);
   m_drawingAxis.push_back(std::move(axis));
   return true;
 }

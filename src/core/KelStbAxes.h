@@ -69,6 +69,9 @@ public:
 
 private:
   bool IsVersion20() const;
+  // A new 1.x drawing axis set with the values, appended. Always true.
+  bool AppendDrawingAxis(const wchar_t* name, double startX, double startY, double endX, double endY,
+                         const std::vector<int>& ids, bool naname);
 
   std::vector<std::unique_ptr<CKelStbXAxis>> m_xAxes;
   std::vector<std::unique_ptr<CKelStbYAxis>> m_yAxes;

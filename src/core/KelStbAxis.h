@@ -8,6 +8,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbElement.h"
+#include "core/KelStbManager.h"
 #include "core/KelStbNodeidList.h"
 
 class CKelStbAxis : public CKelStbIdElement {
@@ -22,6 +23,17 @@ public:
   // Id and distance as given; the ids appended to the node id list (created when absent); the name only when
   // not null. Always true.
   bool Set(int id, double distance, const std::vector<int>& ids, const wchar_t* name);
+  // Appends a new axis of class A (an X, Y or parallel axis) with the manager's next id, set with the values;
+  // returns the id.
+  template <class A>
+  static int AddTo(std::vector<std::unique_ptr<A>>& list, CKelStbManager* pManager, double distance,
+                   const std::vector<int>& ids, const wchar_t* name) {
+    auto axis = std::make_unique<A>(pManager);
+    const int id = pManager->NextId();
+    axis->Set(id, distance, ids, name);
+    list.push_back(std::move(axis));
+    return id;
+  }
   // Removes every occurrence of the ids from the node id list, when the axis has one.
   void RemoveNode(const std::vector<int>& ids);
 

@@ -1,7 +1,7 @@
 // CKelStbDrawingArcAxis: a circular 2.0 drawing axis.
 #include "core/KelStbDrawingArcAxis.h"
 
-#include "core/KelStbDumpRows.h"
+#include "core/KelStbTableRows.h"
 
 // field                                     1.x name         2.0 name         type               write
 const KelStbAttribute<CKelStbDrawingArcAxis> CKelStbDrawingArcAxis::kAttributes[] = {
@@ -31,10 +31,5 @@ bool CKelStbDrawingArcAxis::Save(kel::XmlWriter& writer) {
 }
 
 void CKelStbDrawingArcAxis::Dump(std::FILE* file) const {
-  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
-  WriteCsvLine(file, 8, ElementName, header(0), header(1), header(2), header(3), header(4), header(5), header(6));
-  std::wstring groupName, name, x, y, radius, startAngle, endAngle;
-  WriteCsvLine(file, 8, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetString(name, m_sName),
-               FormatUnsetDouble(x, m_X), FormatUnsetDouble(y, m_Y), FormatUnsetDouble(radius, m_dRadius),
-               FormatUnsetDouble(startAngle, m_dStartAngle), FormatUnsetDouble(endAngle, m_dEndAngle));
+  WriteTableRows<CKelStbDrawingArcAxis>(file, *this, kAttributes);
 }

@@ -1,7 +1,7 @@
 // CKelStbDrawingLineAxis: a straight 2.0 drawing axis.
 #include "core/KelStbDrawingLineAxis.h"
 
-#include "core/KelStbDumpRows.h"
+#include "core/KelStbTableRows.h"
 
 // field                                     1.x name        2.0 name        type               write
 const KelStbAttribute<CKelStbDrawingLineAxis> CKelStbDrawingLineAxis::kAttributes[] = {
@@ -30,10 +30,5 @@ bool CKelStbDrawingLineAxis::Save(kel::XmlWriter& writer) {
 }
 
 void CKelStbDrawingLineAxis::Dump(std::FILE* file) const {
-  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
-  WriteCsvLine(file, 7, ElementName, header(0), header(1), header(2), header(3), header(4), header(5));
-  std::wstring groupName, name, startX, startY, endX, endY;
-  WriteCsvLine(file, 7, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetString(name, m_sName),
-               FormatUnsetDouble(startX, m_dStartX), FormatUnsetDouble(startY, m_dStartY),
-               FormatUnsetDouble(endX, m_dEndX), FormatUnsetDouble(endY, m_dEndY));
+  WriteTableRows<CKelStbDrawingLineAxis>(file, *this, kAttributes);
 }

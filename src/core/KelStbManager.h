@@ -121,8 +121,77 @@ public:
   void GetNodeLabel(std::wstring& label, int nId);
   // Appends the node's X, Y, Z, kind and member id columns; "(省略)" in each when no node has the id.
   void GetNodeColumns(std::vector<std::wstring>& columns, int nId);
+  // "%d" of the section id, followed by "(name)" when the sections hold a concrete foundation section of that
+  // id (none until the section catalogue is there).
+  void GetSecFoundationRCLabel(std::wstring& label, int nId);
+  // The same for a steel column section, a steel beam section and a steel brace section.
+  void GetSecColumnSLabel(std::wstring& label, int nId);
+  void GetSecBeamSLabel(std::wstring& label, int nId);
+  void GetSecBraceSLabel(std::wstring& label, int nId);
 
   // Members, connection details and sections (added with their classes).
+
+  // A new column (post) with the next id in the members' columns (posts) list, set as CKelStbColumn::Set
+  // says; returns the id, or -1. The node and section ids are not checked.
+  int AddColumn(const wchar_t* szName, int nIdNodeBottom, int nIdNodeTop, double dRotate, int nIdSection,
+                const wchar_t* szKindStructure, double dOffsetX, double dOffsetY, double dOffsetBottomX,
+                double dOffsetBottomY, double dOffsetBottomZ, double dOffsetTopX, double dOffsetTopY,
+                double dOffsetTopZ, double dThicknessExStartX, double dThicknessExEndX, double dThicknessExStartY,
+                double dThicknessExEndY, const wchar_t* szConditionBottom, const wchar_t* szConditionTop,
+                double dJointTop, double dJointBottom, const wchar_t* szKindJointTop,
+                const wchar_t* szKindJointBottom, int nUserKey);
+  int AddPost(const wchar_t* szName, int nIdNodeBottom, int nIdNodeTop, double dRotate, int nIdSection,
+              const wchar_t* szKindStructure, double dOffsetX, double dOffsetY, double dOffsetBottomX,
+              double dOffsetBottomY, double dOffsetBottomZ, double dOffsetTopX, double dOffsetTopY,
+              double dOffsetTopZ, double dThicknessExStartX, double dThicknessExEndX, double dThicknessExStartY,
+              double dThicknessExEndY, const wchar_t* szConditionBottom, const wchar_t* szConditionTop,
+              double dJointTop, double dJointBottom, const wchar_t* szKindJointTop,
+              const wchar_t* szKindJointBottom, int nUserKey);
+
+  // A new girder (beam) with the next id in the members' girders (beams) list, created on first use (see
+  // CKelStbGirder::Set); the last argument is the caller's key. Returns the id, or -1.
+  int AddGirder(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, double dRotate, int nIdSection,
+                const wchar_t* szKindStructure, bool bIsFoundation, double dOffset, double dLevel,
+                double dOffsetStartX, double dOffsetStartY, double dOffsetStartZ, double dOffsetEndX,
+                double dOffsetEndY, double dOffsetEndZ, double dThicknessExTop, double dThicknessExBottom,
+                double dThicknessExRight, double dThicknessExLeft, const wchar_t* szConditionStart,
+                const wchar_t* szConditionEnd, double dHaunchStart, double dHaunchEnd, double dJointStart,
+                double dJointEnd, const wchar_t* szKindHaunchStart, const wchar_t* szKindHaunchEnd,
+                const wchar_t* szTypeHaunchH, const wchar_t* szTypeHaunchV, const wchar_t* szKindJointStart,
+                const wchar_t* szKindJointEnd, const wchar_t* szSectionIOStart, const wchar_t* szSectionIOEnd,
+                int nJointIdStart, int nJointIdEnd, int nUserKey);
+  int AddBeam(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, double dRotate, int nIdSection,
+              const wchar_t* szKindStructure, bool bIsFoundation, double dOffset, double dLevel,
+              double dOffsetStartX, double dOffsetStartY, double dOffsetStartZ, double dOffsetEndX,
+              double dOffsetEndY, double dOffsetEndZ, double dThicknessExTop, double dThicknessExBottom,
+              double dThicknessExRight, double dThicknessExLeft, const wchar_t* szConditionStart,
+              const wchar_t* szConditionEnd, double dHaunchStart, double dHaunchEnd, double dJointStart,
+              double dJointEnd, const wchar_t* szKindHaunchStart, const wchar_t* szKindHaunchEnd,
+              const wchar_t* szTypeHaunchH, const wchar_t* szTypeHaunchV, const wchar_t* szKindJointStart,
+              const wchar_t* szKindJointEnd, const wchar_t* szSectionIOStart, const wchar_t* szSectionIOEnd,
+              int nJointIdStart, int nJointIdEnd, int nUserKey);
+  // A new brace with the next id in the members' braces list (see CKelStbBrace::Set). Returns the id, or -1.
+  int AddBrace(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, double hdRotate, int nIdSection,
+               const wchar_t* szKindStructure, const wchar_t* szConditionStart, const wchar_t* szConditionEnd,
+               const wchar_t* szFutureBrace, double dJointStart, double dJointEnd, const wchar_t* szKindJointStart,
+               const wchar_t* szKindJointEnd, double dOffsetStartX, double dOffsetStartY, double dOffsetStartZ,
+               double dOffsetEndX, double dOffsetEndY, double dOffsetEndZ);
+
+  // A new footing, strip footing, pile or foundation column with the next id in its list in the members (see
+  // the Set of CKelStbFooting, CKelStbStripFooting, CKelStbPile, CKelStbFoundationColumn). Returns the id, or
+  // -1; AddPile returns 0 instead of the id. The node and section ids are not checked.
+  int AddFooting(const wchar_t* szName, int nIdNode, double dRotate, int nIdSection, double dOffsetX,
+                 double dOffsetY, double dLevelBottom, double dThicknessStartX, double dThicknessEndX,
+                 double dThicknessStartY, double dThicknessEndY, double dThicknessTop, double dThicknessBottom);
+  int AddStripFooting(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, int nIdSection,
+                      const wchar_t* szKindStructure, double dLevel, double dOffset, double dLengthExStart,
+                      double dLengthExEnd);
+  int AddPile(const wchar_t* szName, int nIdNode, int nIdSection, const wchar_t* szKindStructure, double dOffsetX,
+              double dOffsetY, double dLevelTop, double dLengthAll, double dLengthHead, double dLengthFoot);
+  int AddFoundationColumn(const wchar_t* szName, int nIdNode, const wchar_t* szKindStructure, int nIdSectionFD,
+                          int nIdSectionWR, double dRotate, double dOffsetZ, double dLengthFD, double dOffsetFDX,
+                          double dOffsetFDY, double dThicknessFDStartX, double dThicknessFDEndX,
+                          double dThicknessFDStartY, double dThicknessFDEndY, double dLengthWR);
 
   // Extension properties.
 

@@ -158,6 +158,14 @@ void CKelStbManager::GetNodeColumns(std::vector<std::wstring>& columns, int nId)
   columns.push_back(FormatUnsetInt(member, node->GetIdMember()));
 }
 
+void CKelStbManager::GetSecFoundationRCLabel(std::wstring& label, int nId) { label = kel::FormatText(L"%d", nId); }
+
+void CKelStbManager::GetSecColumnSLabel(std::wstring& label, int nId) { label = kel::FormatText(L"%d", nId); }
+
+void CKelStbManager::GetSecBeamSLabel(std::wstring& label, int nId) { label = kel::FormatText(L"%d", nId); }
+
+void CKelStbManager::GetSecBraceSLabel(std::wstring& label, int nId) { label = kel::FormatText(L"%d", nId); }
+
 bool CKelStbManager::AddExtension(const wchar_t* szIdentifier, const wchar_t* szObjectName, int nObjectId,
                                   const std::vector<stStbExtProperty>* extExtProperties,
                                   const wchar_t* szDescription) {

@@ -6,6 +6,7 @@
 #include "core/KelStbManager.h"
 #include "core/KelStbNodes.h"
 #include "core/KelStbStories.h"
+#include "members/KelStbMembers.h"
 
 const wchar_t* const CKelStbModel::ElementName = L"StbModel";
 
@@ -20,6 +21,7 @@ CKelStbModel::~CKelStbModel() {
   m_pNodes.reset();
   m_pAxes.reset();
   m_pStories.reset();
+  m_pMembers.reset();
 }
 
 CKelStbNodes* CKelStbModel::GetNodes() {
@@ -37,15 +39,21 @@ CKelStbStories* CKelStbModel::GetStories() {
   return m_pStories.get();
 }
 
+CKelStbMembers* CKelStbModel::GetMembers() {
+  if (!m_pMembers) m_pMembers = std::make_unique<CKelStbMembers>(m_pManager);
+  return m_pMembers.get();
+}
+
 void CKelStbModel::CollectNodeIds(std::set<int>& ids) const {
-  // Members, connection elements and the 2.0 joint list add theirs here as they are hooked in.
-  (void)ids;
+  // Connection elements and the 2.0 joint list add theirs here as they are hooked in.
+  if (m_pMembers) m_pMembers->CollectNodeIds(ids);
 }
 
 void CKelStbModel::Dump(std::FILE* file) const {
   if (m_pNodes) m_pNodes->Dump(file);
   if (m_pAxes) m_pAxes->Dump(file);
   if (m_pStories) m_pStories->Dump(file);
+  if (m_pMembers) m_pMembers->Dump(file);
 }
 
 const wchar_t* CKelStbModel::GetElementName() const { return ElementName; }
@@ -57,6 +65,7 @@ bool CKelStbModel::Load(kel::XmlReader& reader) {
     if (IsSameName(name, CKelStbNodes::ElementName)) return LoadOwnedChild(m_pNodes, m_pManager, r);
     if (IsSameName(name, CKelStbAxes::ElementName)) return LoadOwnedChild(m_pAxes, m_pManager, r);
     if (IsSameName(name, CKelStbStories::ElementName)) return LoadOwnedChild(m_pStories, m_pManager, r);
+    if (IsSameName(name, CKelStbMembers::ElementName)) return LoadOwnedChild(m_pMembers, m_pManager, r);
     if (IsSameName(name, L"StbJoints") && m_pManager->GetVersion() != STB_VERSION_20) {
       ReadEndElement(r);  // a 1.x document has no joint list: skipped without a message
       return ChildResult::Loaded;
@@ -71,5 +80,6 @@ bool CKelStbModel::Save(kel::XmlWriter& writer) {
   if (m_pNodes && !m_pNodes->Save(writer)) return false;
   if (m_pAxes && !m_pAxes->Save(writer)) return false;
   if (m_pStories && !m_pStories->Save(writer)) return false;
+  if (m_pMembers && !m_pMembers->Save(writer)) return false;
   return SaveEnd(writer, *this, kClassName);
 }

@@ -10,6 +10,7 @@
 class CKelStbNodes;
 class CKelStbAxes;
 class CKelStbStories;
+class CKelStbMembers;
 
 class CKelStbModel : public CKelStbElement {
 public:
@@ -25,10 +26,12 @@ public:
   CKelStbNodes* GetNodes();
   CKelStbAxes* GetAxes();
   CKelStbStories* GetStories();
+  CKelStbMembers* GetMembers();
   // Null until a getter or a Load created them.
   CKelStbNodes* FindNodes() const { return m_pNodes.get(); }
   CKelStbAxes* FindAxes() const { return m_pAxes.get(); }
   CKelStbStories* FindStories() const { return m_pStories.get(); }
+  CKelStbMembers* FindMembers() const { return m_pMembers.get(); }
 
   // The node ids that the model's elements refer to (members and connection elements; not axes and stories).
   void CollectNodeIds(std::set<int>& ids) const override;
@@ -39,4 +42,5 @@ private:
   std::unique_ptr<CKelStbNodes> m_pNodes;
   std::unique_ptr<CKelStbAxes> m_pAxes;
   std::unique_ptr<CKelStbStories> m_pStories;
+  std::unique_ptr<CKelStbMembers> m_pMembers;
 };

@@ -41,8 +41,10 @@ bool CKelStbNode::Save(kel::XmlWriter& writer) {
 }
 
 bool CKelStbNode::Set(int id, double x, double y, double z, const wchar_t* kind, int idMember) {
-  // A node of a list may move: its list files it again under the new coordinates.
+  // A node of a list may move and change its id: its list files it again under the new id and coordinates.
+  // The list holds one node per id, so an id that another of its nodes holds is refused.
   CKelStbNodes* list = m_pList;
+  if (list && id != m_id && !list->RekeyNode(*this, id)) return false;
   if (list) list->UnindexNode(*this);
   m_id = id;
   m_X = x;

@@ -22,7 +22,8 @@ public:
   static const wchar_t* const ElementName;
 
   // Id and coordinates are stored as given (unset values too); the kind when not null (an empty text empties
-  // it); the member id unless INT_MIN. Always true.
+  // it); the member id unless INT_MIN. True, except for a node of a list given an id that another node of the
+  // list holds: then false and nothing changes (the list keeps one node per id).
   bool Set(int id, double x, double y, double z, const wchar_t* kind, int idMember);
   // The kind and member id steps of Set alone. Always true.
   bool SetKindMember(const wchar_t* kind, int idMember);

@@ -18,4 +18,6 @@ public:
   void SetId(int id) { m_id = id; }
 
   static const KelStbAttribute<CKelStbNodeid> kAttributes[];
+  // The id refers to a node; it is not the id of an element of its own, so loading it leaves the id counter.
+  static constexpr bool kIdIsReference = true;
 };

@@ -2,6 +2,7 @@
 #include "core/KelStbNodes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "core/KelPrintf.h"
@@ -31,9 +32,7 @@ bool CKelStbNodes::Load(kel::XmlReader& reader) {
     if (!IsSameName(name, CKelStbNode::ElementName)) return ChildResult::Unknown;
     auto node = std::make_unique<CKelStbNode>(m_pManager);
     if (!node->Load(r)) return ChildResult::Failed;
-    const int id = node->GetId();
-    if (!Insert(std::move(node)) && m_pManager)
-      m_pManager->LogPrintf(L"CKelStbNodes::Load 重複した節点ID[%d]のため読み飛ばし\n", id);
+    Insert(std::move(node));  // a second node of one id is freed, without a message
     return ChildResult::Loaded;
   });
 }
@@ -53,6 +52,15 @@ bool CKelStbNodes::Insert(std::unique_ptr<CKelStbNode> node) {
   it->second = std::move(node);
   it->second->m_pList = this;
   IndexNode(*it->second);
+  return true;
+}
+
+bool CKelStbNodes::RekeyNode(CKelStbNode& node, int newId) {
+  if (m_nodes.count(newId)) return false;
+  auto handle = m_nodes.extract(node.m_id);
+  assert(handle && handle.mapped().get() == &node && "a node of the list is filed under its own id");
+  handle.key() = newId;
+  m_nodes.insert(std::move(handle));
   return true;
 }
 

@@ -20,7 +20,7 @@ public:
   ~CKelStbNodes() override;
 
   // Adds the nodes read to those the list holds; of two nodes with one id the first is kept (the second is
-  // logged and dropped).
+  // dropped without a message).
   bool Load(kel::XmlReader& reader) override;
   // Every node in ascending id.
   bool Save(kel::XmlWriter& writer) override;
@@ -67,6 +67,8 @@ private:
 
   // Takes a node into the map; false (the node is freed) when the map holds one with its id already.
   bool Insert(std::unique_ptr<CKelStbNode> node);
+  // Files the node under newId instead of its id; false (nothing changes) when another node holds newId.
+  bool RekeyNode(CKelStbNode& node, int newId);
   void IndexNode(CKelStbNode& node);
   void UnindexNode(CKelStbNode& node);
   // The index search; false when the query is better served by walking the map.

@@ -1,7 +1,6 @@
 // CKelStbParallelAxes: a 2.0 parallel axis group.
 #include "core/KelStbParallelAxes.h"
 
-#include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
 
 // field                                   1.x name        2.0 name        type               write
@@ -18,22 +17,9 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbParallelAxes";
 }  // namespace
 
-const wchar_t* CKelStbParallelAxes::GetElementName() const { return ElementName; }
+bool CKelStbParallelAxes::Load(kel::XmlReader& reader) { return LoadGroup(reader, kAttributes, kClassName); }
 
-bool CKelStbParallelAxes::Load(kel::XmlReader& reader) {
-  return LoadContainerWithAttributes<CKelStbParallelAxes>(
-      *this, kAttributes, reader, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) {
-        if (IsSameName(name, CKelStbParallelAxis::ElementName)) return LoadListChild(m_axes, m_pManager, r);
-        return ChildResult::Unknown;
-      },
-      L"Load", nullptr, kNodeMessageSpaced);
-}
-
-bool CKelStbParallelAxes::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbParallelAxes>(writer, *this, kAttributes, kClassName,
-                                          [this](kel::XmlWriter& w) { return SaveList(w, m_axes); });
-}
+bool CKelStbParallelAxes::Save(kel::XmlWriter& writer) { return SaveGroup(writer, kAttributes, kClassName); }
 
 void CKelStbParallelAxes::Set(const wchar_t* groupName, double x, double y, double angle) {
   m_sGroupName = groupName ? groupName : L"";
@@ -43,18 +29,7 @@ void CKelStbParallelAxes::Set(const wchar_t* groupName, double x, double y, doub
 }
 
 int CKelStbParallelAxes::AddParallelAxis(double distance, const std::vector<int>& ids, const wchar_t* name) {
-  auto axis = std::make_unique<CKelStbParallelAxis>(m_pManager);
-  const int id = m_pManager->NextId();
-  axis->Set(id, distance, ids, name);
-  m_axes.push_back(std::move(axis));
-  return id;
+  return CKelStbAxis::AddTo(m_axes, m_pManager, distance, ids, name);
 }
 
-void CKelStbParallelAxes::Dump(std::FILE* file) const {
-  for (const std::unique_ptr<CKelStbParallelAxis>& axis : m_axes) axis->Dump(file);
-  const auto header = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
-  WriteCsvLine(file, 5, ElementName, header(0), header(1), header(2), header(3));
-  std::wstring groupName, x, y, angle;
-  WriteCsvLine(file, 5, L"", FormatUnsetString(groupName, m_sGroupName), FormatUnsetDouble(x, m_X),
-               FormatUnsetDouble(y, m_Y), FormatUnsetDouble(angle, m_dAngle));
-}
+void CKelStbParallelAxes::Dump(std::FILE* file) const { DumpGroup(file, kAttributes); }

@@ -2,28 +2,18 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
-#include <string>
 
-#include "core/KelStbAttributeTable.h"
-#include "core/KelStbElement.h"
-#include "core/KelStbNodeidList.h"
+#include "core/KelStbPolarAxis.h"
 
-class CKelStbRadialAxis : public CKelStbIdElement {
+class CKelStbRadialAxis : public CKelStbPolarAxis<CKelStbRadialAxis> {
 public:
-  explicit CKelStbRadialAxis(CKelStbManager* pManager);
-  ~CKelStbRadialAxis() override;
+  explicit CKelStbRadialAxis(CKelStbManager* pManager) : CKelStbPolarAxis(pManager) {}
 
   bool Load(kel::XmlReader& reader) override;
   bool Save(kel::XmlWriter& writer) override;
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 
-  const std::wstring& GetGuid() const { return m_sGuid; }
-  const std::wstring& GetName() const { return m_sName; }
   double GetAngle() const { return m_dAngle; }
-  // Null when the axis has no node id list; owned by the axis.
-  CKelStbNodeidList* GetNodeidList() const { return m_pNodeidList.get(); }
 
   // The axis's header row and value row of the text dump.
   void Dump(std::FILE* file) const;
@@ -31,8 +21,5 @@ public:
   static const KelStbAttribute<CKelStbRadialAxis> kAttributes[];
 
 private:
-  std::wstring m_sGuid;
-  std::wstring m_sName;
   double m_dAngle = DBL_MIN;
-  std::unique_ptr<CKelStbNodeidList> m_pNodeidList;
 };

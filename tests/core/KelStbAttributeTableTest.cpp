@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstring>
 
 #include "KelStbTestSupport.h"
 #include "core/KelStbManager.h"
@@ -289,6 +290,69 @@ TEST(AttributeEngine, SkippingStopsAtTheElementsOwnEndByDepth) {
       L"ReadEndElement [X] 読み飛ばし 完了\n",
   };
   EXPECT_EQ(output.traces, traces);
+}
+
+// Attributes read in every version but written in one version only.
+class COneVersionSample : public CKelStbElement {
+public:
+  explicit COneVersionSample(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+  bool Load(kel::XmlReader& reader) override;
+  bool Save(kel::XmlWriter& writer) override;
+  const wchar_t* GetElementName() const override { return L"Sample"; }
+
+  static const KelStbAttribute<COneVersionSample> kAttributes[];
+
+  std::wstring m_sGuid;
+  double m_dLevel = DBL_MIN;
+};
+
+const KelStbAttribute<COneVersionSample> COneVersionSample::kAttributes[] = {
+    // field                          1.x name   2.0 name   type               write
+    {&COneVersionSample::m_sGuid,     L"guid",   L"guid",   ValueKind::Text,   WriteRule::WhenSetIn20},
+    {&COneVersionSample::m_dLevel,    L"level",  L"level",  ValueKind::Double, WriteRule::WhenSetIn1x},
+};
+
+bool COneVersionSample::Load(kel::XmlReader& reader) {
+  return LoadLeaf<COneVersionSample>(*this, kAttributes, reader, L"COneVersionSample");
+}
+
+bool COneVersionSample::Save(kel::XmlWriter& writer) {
+  return SaveElement<COneVersionSample>(writer, *this, kAttributes, L"COneVersionSample");
+}
+
+TEST(AttributeEngine, OneVersionRulesReadEverywhereAndWriteInTheirVersion) {
+  struct Case {
+    const char* version;
+    const char* xml;
+    const wchar_t* guid;
+    double level;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"1.4", R"(<s guid="G" level="2"/>)", L"G", 2.0, R"(<Sample level="2.000000" />)"},
+      {"2.0", R"(<s guid="G" level="2"/>)", L"G", 2.0, R"(<Sample guid="G" />)"},
+      {"1.4", R"(<s guid=""/>)", L"", DBL_MIN, R"(<Sample />)"},
+      {"2.0", R"(<s level="2"/>)", L"", 2.0, R"(<Sample />)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + c.xml);
+    Fixture f(c.version);
+    COneVersionSample sample(&f.manager);
+    kel::XmlReader reader;
+    reader.OpenMemory(c.xml, std::strlen(c.xml));
+    ASSERT_EQ(reader.Read(), kel::XmlReadResult::Ok);
+    ASSERT_TRUE(sample.Load(reader));
+    EXPECT_TRUE(f.log.lines.empty());
+    EXPECT_EQ(sample.m_sGuid, c.guid);
+    EXPECT_EQ(sample.m_dLevel, c.level);
+    kel::MemorySink sink;
+    kel::XmlWriter writer(sink);
+    writer.WriteStartDocument();
+    ASSERT_TRUE(sample.Save(writer));
+    writer.WriteEndDocument();
+    const std::string& bytes = sink.GetBytes();
+    EXPECT_EQ(bytes.substr(bytes.find("<Sample")), c.saved);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "KelStbTestSupport.h"
 #include "core/KelStbCommon.h"
@@ -300,6 +301,121 @@ TEST(Manager, SecondLoadAddsToTheDocument) {
   ASSERT_TRUE(LoadText(manager, document));
   ASSERT_TRUE(LoadText(manager, document));
   EXPECT_EQ(manager.GetRoot()->GetCommon()->GetReinforcementStrengthList()->GetStrengths().size(), 2u);
+}
+
+// Ids of every kind share one counter: adds after a load never repeat an id that a loaded element of any kind
+// holds, however the ids are spread over nodes, axes and stories.
+TEST(Manager, IdsStayUniqueAcrossKindsAfterALoad) {
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager,
+                       "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" app_name=\"A\"/><StbModel><StbNodes>"
+                       "<StbNode id=\"2\" x=\"0\" y=\"0\" z=\"0\"/><StbNode id=\"1\" x=\"1\" y=\"0\" z=\"0\"/></StbNodes>"
+                       "<StbAxes><StbX_Axis id=\"40\" distance=\"0\"/><StbY_Axis id=\"3\" distance=\"0\"/></StbAxes>"
+                       "<StbStories><StbStory id=\"30\" height=\"0\" kind=\"GENERAL\"/></StbStories></StbModel>"
+                       "</ST_BRIDGE>"));
+  manager.AddNode(2.0, 0.0, 0.0, false, nullptr, INT_MIN);
+  manager.AddXAxis(5.0, {1}, L"X2");
+  manager.AddStory(3500.0, L"GENERAL", {2}, L"2F", nullptr);
+  manager.AddNode(3.0, 0.0, 0.0, false, nullptr, INT_MIN);
+
+  const std::string saved = SaveText(manager);
+  std::map<int, int> seen;
+  for (std::size_t open = saved.find('<'); open != std::string::npos; open = saved.find('<', open + 1)) {
+    const std::string tag = saved.substr(open + 1, saved.find('>', open) - open - 1);
+    const std::size_t id = tag.find(" id=\"");
+    if (id == std::string::npos) continue;
+    if (tag.rfind("StbNodeid ", 0) == 0 || tag.rfind("StbNodeId ", 0) == 0) continue;  // references, not ids
+    ++seen[std::stoi(tag.substr(id + 5))];
+  }
+  EXPECT_EQ(seen.size(), 9u) << saved;
+  for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << "id " << id << " in\n" << saved;
+  EXPECT_EQ(seen.begin()->first, 1);
+  EXPECT_EQ(seen.rbegin()->first, 44) << "adds continue past the highest loaded id";
+}
+
+// Documents that hold something of everything the loader reads, in both generations and code pages.
+const char* const kRichDocuments[] = {
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!-- rich 1.4 -->\r\n"
+    "<ST_BRIDGE xmlns=\"https://www.building-smart.or.jp/dl\" version=\"1.4\">"
+    "<StbCommon globalID=\"3vHRQ8oT0Hsm00051Mm008\" project_name=\"\x92\x8c &amp; &#x41;\x87\x40\" app_name=\"A\" "
+    "concrete_strength=\"Fc24\"><StbReinforcement_Strength_List><StbReinforcement_Strength D=\"D10\" SD=\"SD295\"/>"
+    "<StbReinforcement_Strength D=\"D25\" SD=\"SD390\"/></StbReinforcement_Strength_List></StbCommon>"
+    "<StbModel><StbNodes><StbNode id=\"1\" x=\"0\" y=\"0\" z=\"0\" kind=\"ON_GRID\"/>"
+    "<StbNode id=\"2\" x=\"6000.5\" y=\"0\" z=\"0\" kind=\"ON_GIRDER\" id_member=\"9\"/>"
+    "<StbNode id=\"3\" x=\"0\" y=\"0\" z=\"3500\"/></StbNodes>"
+    "<StbAxes><StbX_Axis id=\"4\" name=\"X1\" distance=\"0\"><StbNodeid_List><StbNodeid id=\"1\"/>"
+    "<StbNodeid id=\"3\"/></StbNodeid_List></StbX_Axis><StbY_Axis id=\"5\" name=\"Y1\" distance=\"0\"/>"
+    "<StbDrawingAxis name=\"D\" start_x=\"0\" start_y=\"0\" end_x=\"1\" end_y=\"1\"><StbNodeid_List>"
+    "<StbNodeid id=\"2\"/></StbNodeid_List></StbDrawingAxis></StbAxes>"
+    "<StbStories><StbStory id=\"6\" name=\"1F\" height=\"0\" kind=\"GENERAL\" concrete_strength=\"Fc24\">"
+    "<StbNodeid_List><StbNodeid id=\"1\"/><StbNodeid id=\"2\"/></StbNodeid_List></StbStory></StbStories>"
+    "<StbMembers><StbColumns><StbColumn id=\"7\" name=\"C1\" idNode_bottom=\"1\" idNode_top=\"3\" rotate=\"0\" "
+    "idSection=\"8\" kind_structure=\"S\"/></StbColumns></StbMembers><StbOther><Deep><Deeper/></Deep></StbOther>"
+    "</StbModel><StbExtensions><StbExtension identifer=\"App\" description=\"d\"><StbExtObject objectName=\"StbNode\" "
+    "objectID=\"1\"><StbExtProperty key=\"K\" type=\"string\" value=\"v\"/></StbExtObject></StbExtension>"
+    "</StbExtensions></ST_BRIDGE>\r\n",
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ST_BRIDGE version=\"2.0.2\"><StbCommon guid=\"0a1B2c3D4e5F6g7H8i9J0k\" project_name=\"R\xc3\xa9s &lt;\xe9\xa4\xa8&gt;\" "
+    "app_name=\"App\" strength_concrete=\"Fc30\"><StbReinforcement_Strength_List>"
+    "<StbReinforcement_Strength D=\"D13\" SD=\"SD345\"/></StbReinforcement_Strength_List></StbCommon>"
+    "<StbModel><StbNodes><StbNode id=\"1\" X=\"0\" Y=\"0\" Z=\"0\" kind=\"ON_GRID\" guid=\"g\"/>"
+    "<StbNode id=\"2\" X=\"6000\" Y=\"0\" Z=\"0\"/></StbNodes><StbAxes>"
+    "<StbParallelAxes group_name=\"X\" X=\"0\" Y=\"0\" angle=\"0\"><StbParallelAxis id=\"3\" name=\"X1\" "
+    "distance=\"0\"><StbNodeIdList><StbNodeId id=\"1\"/></StbNodeIdList></StbParallelAxis></StbParallelAxes>"
+    "<StbParallelAxes group_name=\"E\" X=\"0\" Y=\"0\"/>"
+    "<StbArcAxes group_name=\"A\" X=\"0\" Y=\"0\" start_angle=\"0\" end_angle=\"90\"><StbArcAxis id=\"4\" "
+    "name=\"a1\" radius=\"5000\"><StbNodeIdList><StbNodeId id=\"2\"/></StbNodeIdList></StbArcAxis></StbArcAxes>"
+    "<StbRadialAxes group_name=\"R\" X=\"1\" Y=\"2\"><StbRadialAxis id=\"5\" angle=\"90\"/></StbRadialAxes>"
+    "<StbDrawingAxes><StbDrawingLineAxis name=\"L\" start_X=\"0\" start_Y=\"0\" end_X=\"1\" end_Y=\"0\"/>"
+    "<StbDrawingArcAxis group_name=\"g\" X=\"1\" Y=\"2\" radius=\"3\" start_angle=\"0\" end_angle=\"45\"/>"
+    "</StbDrawingAxes></StbAxes><StbStories><StbStory id=\"6\" name=\"2F\" height=\"3500\" kind=\"GENERAL\" "
+    "id_dependence=\"0\" strength_concrete=\"Fc24\"><StbNodeIdList><StbNodeId id=\"2\"/></StbNodeIdList></StbStory>"
+    "</StbStories><StbJoints><StbJoint id=\"9\"/></StbJoints></StbModel><StbExtensions/></ST_BRIDGE>",
+};
+
+// Every prefix of a rich document, and copies with damaged bytes, load without crashing; a load that fails
+// leaves the manager so that a later save either refuses, leaving the good file whole, or writes exactly what
+// the manager held before the load (a new manager's document), never a part of the damaged one.
+TEST(Manager, DamagedDocumentsNeverCrashOrReachAGoodFile) {
+  TempFolder folder;
+  CKelStbManager empty;
+  const std::string fresh = SaveText(empty);
+  for (const char* document : kRichDocuments) {
+    const std::string good(document);
+    {
+      CapturedOutput output;
+      CKelStbManager whole;
+      ASSERT_TRUE(LoadText(whole, good));
+      ASSERT_NE(SaveText(whole), fresh);
+    }
+    folder.Write("good.stb", good);
+    const std::wstring target = folder.File("good.stb");
+    int failed = 0;
+    const auto check = [&](const std::string& bytes, const std::string& what) {
+      RecordingLog log;
+      CKelStbManager manager(&log);
+      CapturedOutput output;
+      if (manager.LoadMemory(bytes.data(), bytes.size())) return;
+      ++failed;
+      EXPECT_FALSE(log.lines.empty()) << what;
+      if (!manager.Save(target.c_str())) {
+        ASSERT_EQ(folder.Read("good.stb"), good) << what;
+        return;
+      }
+      ASSERT_EQ(folder.Read("good.stb"), fresh) << what;
+      folder.Write("good.stb", good);
+    };
+    for (std::size_t size = 0; size < good.size(); ++size) check(good.substr(0, size), "prefix " + std::to_string(size));
+    for (std::size_t at = 0; at < good.size(); at += 23) {
+      for (unsigned char flip : {0x01, 0x20, 0x80, 0xFF}) {
+        std::string damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ flip);
+        check(damaged, "flip " + std::to_string(flip) + " at " + std::to_string(at));
+      }
+    }
+    // Most prefixes break the document; only the one without the trailing line end may still read.
+    EXPECT_GE(failed, static_cast<int>(good.size()) - 2);
+  }
 }
 
 }  // namespace

@@ -58,13 +58,24 @@ TEST(ModelDump, AxisGroupsWriteTheirAxesFirst) {
                                              "<StbParallelAxis id=\"1\" distance=\"0\"/><StbParallelAxis id=\"2\" "
                                              "distance=\"6000\"/></StbParallelAxes><StbRadialAxes group_name=\"\" "
                                              "X=\"0\" Y=\"0\"><StbRadialAxis id=\"3\" angle=\"45\"/></StbRadialAxes>"
+                                             "<StbArcAxes group_name=\"A\" X=\"1\" Y=\"2\" start_angle=\"0\" "
+                                             "end_angle=\"90\"><StbArcAxis id=\"5\" guid=\"g\" name=\"a\" "
+                                             "radius=\"500\"><StbNodeIdList><StbNodeId id=\"1\"/><StbNodeId id=\"2\"/>"
+                                             "</StbNodeIdList></StbArcAxis></StbArcAxes><StbDrawingAxes>"
+                                             "<StbDrawingArcAxis X=\"0\" Y=\"0\" radius=\"1\" start_angle=\"0\" "
+                                             "end_angle=\"1\"/><StbDrawingLineAxis group_name=\"L\" name=\"d\" "
+                                             "start_X=\"0\" start_Y=\"0\" end_X=\"1\" end_Y=\"2\"/></StbDrawingAxes>"
                                              "</StbAxes>")));
   const std::wstring text = DumpText(manager);
   const std::wstring expected =
       L"StbParallelAxis,id,name,distance,節点IDリスト\n,1,,0.0,\n,2,,6000.0,\n"
       L"StbParallelAxes,group_name,X,Y,angle\n,G,0.0,0.0,90.0\n"
+      L"StbArcAxis,id,guid,name,radius,節点IDリスト\n,5,g,a,500.0,1,2\n"
+      L"StbArcAxes,group_name,X,Y,start_angle,end_angle\n,A,1.0,2.0,0.0,90.0\n"
       L"StbRadialAxis,id,guid,name,angle,節点IDリスト\n,3,(省略),(省略),45.0,\n"
-      L"StbRadialAxes,group_name,X,Y\n,(省略),0.0,0.0\n";
+      L"StbRadialAxes,group_name,X,Y\n,(省略),0.0,0.0\n"
+      L"StbDrawingLineAxis,group_name,name,start_X,start_Y,end_X,end_Y\n,L,d,0.0,0.0,1.0,2.0\n"
+      L"StbDrawingArcAxis,group_name,name,X,Y,radius,start_angle,end_angle\n,(省略),(省略),0.0,0.0,1.0,0.0,1.0\n";
   EXPECT_NE(text.find(L"StbCommon,guid,project_name,app_name,strength_concrete\n"), std::wstring::npos) << kel::ToUtf8(text);
   EXPECT_NE(text.find(expected), std::wstring::npos) << kel::ToUtf8(text);
 }

@@ -82,4 +82,15 @@ TEST(NodeidList, UnknownChildIsSkippedAndEmptyEntryFails) {
                                               "</StbNodeid_List></StbX_Axis></StbAxes>")));
 }
 
+// The entries name nodes; they are no elements of their own, so a referenced id moves no counter.
+TEST(NodeidList, ReferencedIdsLeaveTheIdCounter) {
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager, GridDocument("1.4",
+                                             "<StbNodes><StbNode id=\"3\" x=\"0\" y=\"0\" z=\"0\"/></StbNodes>"
+                                             "<StbAxes><StbX_Axis id=\"4\" distance=\"0\"><StbNodeid_List>"
+                                             "<StbNodeid id=\"50\"/><StbNodeid id=\"2147483647\"/><StbNodeid id=\"3\"/>"
+                                             "</StbNodeid_List></StbX_Axis></StbAxes>")));
+  EXPECT_EQ(manager.AddNode(1.0, 0.0, 0.0, false, nullptr, INT_MIN), 5);
+}
+
 }  // namespace

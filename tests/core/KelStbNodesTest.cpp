@@ -41,7 +41,7 @@ TEST(Nodes, SavedInAscendingIdWithTheNamesOfTheVersion) {
   }
 }
 
-TEST(Nodes, DuplicateIdKeepsTheFirstNodeAndIsLogged) {
+TEST(Nodes, DuplicateIdKeepsTheFirstNodeWithoutAMessage) {
   RecordingLog log;
   CKelStbManager manager(&log);
   ASSERT_TRUE(LoadText(manager, GridDocument("1.4",
@@ -55,7 +55,7 @@ TEST(Nodes, DuplicateIdKeepsTheFirstNodeAndIsLogged) {
   ASSERT_NE(nodes.GetNode(INT_MIN), nullptr);  // a node without id is kept under the unset id, once
   EXPECT_EQ(nodes.GetNode(INT_MIN)->GetX(), 3.0);
   EXPECT_EQ(nodes.GetNode(6)->GetX(), 6.0);
-  EXPECT_TRUE(log.Holds(L"CKelStbNodes::Load 重複した節点ID[5]のため読み飛ばし\n"));
+  for (const std::wstring& line : log.lines) EXPECT_EQ(line.find(L"CKelStbNodes"), std::wstring::npos);
 }
 
 TEST(Nodes, NodeWithoutAttributesFailsTheDocument) {
@@ -119,6 +119,11 @@ TEST(Nodes, FindTakesTheSmallestIdWithinTheTolerance) {
     manager.AddNode(0.00011, 0.0, 0.0, false, nullptr, INT_MIN);
     EXPECT_EQ(manager.FindNode(c.x, 0.0, 0.0, c.tolX, c.tolY, c.tolZ, c.kinds), c.expected);
   }
+  // The default tolerance is inclusive and the smaller id wins over the nearer node.
+  CKelStbManager two;
+  two.AddNode(0.0001, 0.0, 0.0, false, nullptr, INT_MIN);
+  two.AddNode(0.0, 0.0, 0.0, false, nullptr, INT_MIN);
+  EXPECT_EQ(two.FindNode(0.0, 0.0, 0.0), 1);
   CKelStbManager alone;
   alone.AddNode(0.00011, 0.0, 0.0, false, nullptr, INT_MIN);
   EXPECT_EQ(alone.FindNode(0.0, 0.0, 0.0), -1);
@@ -157,6 +162,32 @@ TEST(Nodes, IndexedSearchAgreesWithAWalkOverEveryNode) {
     const double tol = tolerances[round % std::size(tolerances)];
     ASSERT_EQ(nodes.FindNode(x, y, z, false, tol), walk(x, y, z, tol)) << "round " << round << " tol " << tol;
   }
+}
+
+// A node of the list that is given another id is filed under it; an id another node holds is refused.
+TEST(Nodes, SetOfAListedNodeFollowsItsNewId) {
+  CKelStbManager manager;
+  manager.AddNode(0.0, 0.0, 0.0, false, nullptr, INT_MIN);
+  manager.AddNode(5.0, 0.0, 0.0, false, nullptr, INT_MIN);
+  EXPECT_EQ(manager.FindNode(0.0, 0.0, 0.0), 1);  // builds the spatial index
+  CKelStbNode* node = manager.GetNode(1);
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(node->Set(9, 1.0, 0.0, 0.0, L"ON_GRID", INT_MIN));
+  EXPECT_EQ(manager.GetNode(1), nullptr);
+  EXPECT_EQ(manager.GetNode(9), node);
+  EXPECT_EQ(manager.FindNode(1.0, 0.0, 0.0), 9);
+  EXPECT_EQ(manager.FindNode(0.0, 0.0, 0.0), -1);
+
+  EXPECT_FALSE(node->Set(2, 3.0, 0.0, 0.0, L"ON_BEAM", 4));
+  EXPECT_EQ(node->GetId(), 9);
+  EXPECT_EQ(node->GetX(), 1.0);
+  EXPECT_EQ(node->GetKind(), L"ON_GRID");
+  EXPECT_EQ(manager.GetNode(2)->GetX(), 5.0);
+  EXPECT_EQ(manager.FindNode(3.0, 0.0, 0.0), -1);
+  EXPECT_EQ(SavedModel(manager),
+            "<StbModel><StbNodes><StbNode id=\"2\" x=\"5.000000\" y=\"0.000000\" z=\"0.000000\" />"
+            "<StbNode id=\"9\" x=\"1.000000\" y=\"0.000000\" z=\"0.000000\" kind=\"ON_GRID\" /></StbNodes>"
+            "</StbModel>");
 }
 
 TEST(Nodes, FindCountsAReferenceOnlyWhenAsked) {
@@ -217,6 +248,52 @@ TEST(Nodes, LoadedGridNodesCountNoReference) {
   EXPECT_EQ(SavedModel(manager),
             "<StbModel><StbNodes /><StbAxes /><StbStories><StbStory id=\"2\" height=\"0.000000\" kind=\"GENERAL\">"
             "<StbNodeIdList /></StbStory></StbStories></StbModel>");
+}
+
+// Axes and stories may name node ids that no node has: they are read, kept and written back as they are, the
+// elements after them are read, and the clean-up takes only the ids of the nodes it deletes.
+TEST(Nodes, IdsOfMissingNodesInAxesAndStoriesAreKept) {
+  struct Case {
+    const char* version;
+    const char* model;
+    const char* axisList;   // the saved list of the first axis, or its start
+    const char* storyList;  // the saved list of the story
+  };
+  const Case cases[] = {
+      {"1.4",
+       "<StbNodes><StbNode id=\"1\" x=\"0\" y=\"0\" z=\"0\" kind=\"ON_GRID\"/></StbNodes><StbAxes>"
+       "<StbX_Axis id=\"2\" distance=\"0\"><StbNodeid_List><StbNodeid id=\"99\"/><StbNodeid id=\"1\"/>"
+       "</StbNodeid_List></StbX_Axis><StbY_Axis id=\"3\" name=\"after\" distance=\"5\"/></StbAxes><StbStories>"
+       "<StbStory id=\"4\" height=\"0\" kind=\"GENERAL\"><StbNodeid_List><StbNodeid id=\"77\"/><StbNodeid id=\"1\"/>"
+       "</StbNodeid_List></StbStory><StbStory id=\"5\" name=\"after\" height=\"1\" kind=\"GENERAL\"/></StbStories>",
+       "<StbNodeid_List><StbNodeid id=\"99\" /></StbNodeid_List>",
+       "<StbNodeid_List><StbNodeid id=\"77\" /></StbNodeid_List>"},
+      {"2.0",
+       "<StbNodes><StbNode id=\"1\" X=\"0\" Y=\"0\" Z=\"0\" kind=\"ON_GRID\"/></StbNodes><StbAxes>"
+       "<StbParallelAxes group_name=\"G\" X=\"0\" Y=\"0\" angle=\"0\"><StbParallelAxis id=\"2\" distance=\"0\">"
+       "<StbNodeIdList><StbNodeId id=\"99\"/><StbNodeId id=\"1\"/></StbNodeIdList></StbParallelAxis>"
+       "<StbParallelAxis id=\"3\" name=\"after\" distance=\"5\"/></StbParallelAxes></StbAxes><StbStories>"
+       "<StbStory id=\"4\" height=\"0\" kind=\"GENERAL\"><StbNodeIdList><StbNodeId id=\"77\"/><StbNodeId id=\"1\"/>"
+       "</StbNodeIdList></StbStory><StbStory id=\"5\" name=\"after\" height=\"1\" kind=\"GENERAL\"/></StbStories>",
+       "<StbNodeIdList><StbNodeId id=\"99\" />",
+       "<StbNodeIdList><StbNodeId id=\"77\" /></StbNodeIdList>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    CKelStbManager manager;
+    ASSERT_TRUE(LoadText(manager, GridDocument(c.version, c.model)));
+    const std::string loaded = SavedModel(manager);
+    EXPECT_NE(loaded.find("id=\"99\""), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("id=\"77\""), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("id=\"3\" name=\"after\""), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("id=\"5\" name=\"after\""), std::string::npos) << loaded;
+    // Node 1 is a grid node that nothing counts: it goes, with its ids; the ids of missing nodes stay.
+    manager.RemoveUnReferenceNode();
+    EXPECT_EQ(manager.GetNode(1), nullptr);
+    const std::string cleaned = SavedModel(manager);
+    EXPECT_NE(cleaned.find(c.storyList), std::string::npos) << cleaned;
+    EXPECT_NE(cleaned.find(c.axisList), std::string::npos) << cleaned;
+  }
 }
 
 }  // namespace

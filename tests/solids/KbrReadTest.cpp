@@ -343,4 +343,29 @@ TEST_F(KbrRead, SolidWithNothingLeftIsDiscarded)
   EXPECT_EQ(1, m_manager.GetSolidCount());
 }
 
+// Every prefix of a file, and copies with one damaged byte, read without a crash, a huge allocation or a leak:
+// a file shorter than its header gives 3, any longer one 0 with at most the records that were there.
+TEST_F(KbrRead, EveryPrefixAndDamagedByteReads)
+{
+  const std::string whole = SampleFile().Text();
+  for (size_t size = 0; size < whole.size(); ++size) {
+    CKelBrepManager manager;
+    const int result = manager.KbrRead(m_folder.Write("cut.kbr", whole.substr(0, size)).c_str());
+    EXPECT_EQ(size < 16 ? 3 : 0, result) << "prefix " << size;
+    EXPECT_LE(manager.GetSolidCount(), 1) << "prefix " << size;
+    EXPECT_LE(manager.GetKeyPlanCount(), 2) << "prefix " << size;
+  }
+  for (size_t at = 0; at < whole.size(); at += 3) {
+    for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+      std::string damaged = whole;
+      damaged[at] = static_cast<char>(damaged[at] ^ flip);
+      CKelBrepManager manager;
+      const auto start = std::chrono::steady_clock::now();
+      const int result = manager.KbrRead(m_folder.Write("flip.kbr", damaged).c_str());
+      EXPECT_TRUE(result == 0 || result == 3) << "flip at " << at << ": " << result;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "flip at " << at;
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,229 @@
+// CKelStbGirder: one girder of the model (beams share all of it).
+#include "members/KelStbGirder.h"
+
+#include <iterator>
+#include <vector>
+
+#include "core/KelPointOnSegment.h"
+#include "core/KelStbDumpRows.h"
+#include "core/KelStbManager.h"
+#include "core/KelStbNode.h"
+#include "core/KelStbUtil.h"
+#include "geometry/KelGePoint3d.h"
+
+// "guid" is written before "id", and only in 2.0; "offset" and "level" only in 1.x. All three are read in
+// every version.
+// field                                    1.x name               2.0 name                type               write
+const KelStbAttribute<CKelStbGirder> CKelStbGirder::kAttributes[] = {
+    {&CKelStbGirder::m_sGuid,               L"guid",               L"guid",                ValueKind::Text,   WriteRule::WhenSetIn20},
+    {&CKelStbGirder::m_id,                  L"id",                 L"id",                  ValueKind::Int,    WriteRule::Always},
+    {&CKelStbGirder::m_sName,               L"name",               L"name",                ValueKind::Text,   WriteRule::Always},
+    {&CKelStbGirder::m_nIdNodeStart,        L"idNode_start",       L"id_node_start",       ValueKind::Int,    WriteRule::Always},
+    {&CKelStbGirder::m_nIdNodeEnd,          L"idNode_end",         L"id_node_end",         ValueKind::Int,    WriteRule::Always},
+    {&CKelStbGirder::m_dRotate,             L"rotate",             L"rotate",              ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_nIdSection,          L"id_section",         L"id_section",          ValueKind::Int,    WriteRule::Always},
+    {&CKelStbGirder::m_sKindStructure,      L"kind_structure",     L"kind_structure",      ValueKind::Text,   WriteRule::Always},
+    {&CKelStbGirder::m_nIsFoundation,       L"isFoundation",       L"isFoundation",        ValueKind::Bool,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffset,             L"offset",             L"offset",              ValueKind::Double, WriteRule::WhenSetIn1x},
+    {&CKelStbGirder::m_dLevel,              L"level",              L"level",               ValueKind::Double, WriteRule::WhenSetIn1x},
+    {&CKelStbGirder::m_dOffsetStartX,       L"offset_start_X",     L"offset_start_X",      ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffsetStartY,       L"offset_start_Y",     L"offset_start_Y",      ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffsetStartZ,       L"offset_start_Z",     L"offset_start_Z",      ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffsetEndX,         L"offset_end_X",       L"offset_end_X",        ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffsetEndY,         L"offset_end_Y",       L"offset_end_Y",        ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dOffsetEndZ,         L"offset_end_Z",       L"offset_end_Z",        ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dThicknessExTop,     L"thickness_ex_top",   L"thickness_add_top",   ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dThicknessExBottom,  L"thickness_ex_bottom", L"thickness_add_bottom", ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dThicknessExRight,   L"thickness_ex_right", L"thickness_add_right", ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dThicknessExLeft,    L"thickness_ex_left",  L"thickness_add_left",  ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_sConditionStart,     L"condition_start",    L"condition_start",     ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sConditionEnd,       L"condition_end",      L"condition_end",       ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_dHaunchStart,        L"haunch_start",       L"haunch_start",        ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dHaunchEnd,          L"haunch_end",         L"haunch_end",          ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dJointStart,         L"joint_start",        L"joint_start",         ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_dJointEnd,           L"joint_end",          L"joint_end",           ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbGirder::m_sKindHaunchStart,    L"kind_haunch_start",  L"kind_haunch_start",   ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sKindHaunchEnd,      L"kind_haunch_end",    L"kind_haunch_end",     ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sTypeHaunchH,        L"type_haunch_h",      L"type_haunch_h",       ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sTypeHaunchV,        L"type_haunch_v",      L"type_haunch_v",       ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sKindJointStart,     L"kind_joint_start",   L"kind_joint_start",    ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sKindJointEnd,       L"kind_joint_end",     L"kind_joint_end",      ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sSectionIOStart,     L"section_io_start",   L"section_io_start",    ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_sSectionIOEnd,       L"section_io_end",     L"section_io_end",      ValueKind::Text,   WriteRule::WhenSet},
+    {&CKelStbGirder::m_nJointIdStart,       L"joint_id_start",     L"joint_id_start",      ValueKind::Int,    WriteRule::WhenSet},
+    {&CKelStbGirder::m_nJointIdEnd,         L"joint_id_end",       L"joint_id_end",        ValueKind::Int,    WriteRule::WhenSet},
+};
+
+const wchar_t* const CKelStbGirder::ElementName = L"StbGirder";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbGirder";
+// Distance within which a point counts as lying at a node rather than on the member.
+constexpr double kOnMemberTolerance = 0.0001;
+// ClassifyPointOnSegment's code for a point strictly between the segment's ends.
+constexpr int kBetweenEnds = 2;
+
+// Rows of the table, in table order, as the dump names them.
+enum Row {
+  kRowGuid, kRowId, kRowName, kRowNodeStart, kRowNodeEnd, kRowRotate, kRowSection, kRowKindStructure,
+  kRowIsFoundation, kRowOffset, kRowLevel,
+  kRowOffsetStartX,                             // then the other five end offsets
+  kRowThicknessTop = kRowOffsetStartX + 6,      // then bottom, right, left
+  kRowConditionStart = kRowThicknessTop + 4, kRowConditionEnd,
+  kRowHaunchStart,                              // then haunch_end, joint_start, joint_end
+  kRowKindHaunchStart = kRowHaunchStart + 4,    // then the other seven texts
+  kRowJointIdStart = kRowKindHaunchStart + 8, kRowJointIdEnd, kRowCount
+};
+static_assert(std::size(CKelStbGirder::kAttributes) == kRowCount, "one Row per attribute of the table");
+
+void StoreText(std::wstring& field, const wchar_t* text) {
+  if (text) field = text;
+}
+
+void StoreDouble(double& field, double value) {
+  if (value != DBL_MIN) field = value;
+}
+}  // namespace
+
+CKelStbGirder::CKelStbGirder(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
+
+const wchar_t* CKelStbGirder::GetElementName() const { return ElementName; }
+
+bool CKelStbGirder::Load(kel::XmlReader& reader) {
+  return LoadLeaf<CKelStbGirder>(*this, kAttributes, reader, kClassName);
+}
+
+bool CKelStbGirder::Save(kel::XmlWriter& writer) {
+  return SaveElement<CKelStbGirder>(writer, *this, kAttributes, kClassName);
+}
+
+bool CKelStbGirder::Set(int id, const wchar_t* name, int idNodeStart, int idNodeEnd, double rotate, int idSection,
+                        const wchar_t* kindStructure, bool isFoundation, double offset, double level,
+                        double offsetStartX, double offsetStartY, double offsetStartZ, double offsetEndX,
+                        double offsetEndY, double offsetEndZ, double thicknessExTop, double thicknessExBottom,
+                        double thicknessExRight, double thicknessExLeft, const wchar_t* conditionStart,
+                        const wchar_t* conditionEnd, double haunchStart, double haunchEnd, double jointStart,
+                        double jointEnd, const wchar_t* kindHaunchStart, const wchar_t* kindHaunchEnd,
+                        const wchar_t* typeHaunchH, const wchar_t* typeHaunchV, const wchar_t* kindJointStart,
+                        const wchar_t* kindJointEnd, const wchar_t* sectionIOStart, const wchar_t* sectionIOEnd,
+                        int jointIdStart, int jointIdEnd, int userKey) {
+  m_id = id;
+  m_sName = name ? name : L"";
+  m_nIdNodeStart = idNodeStart;
+  m_nIdNodeEnd = idNodeEnd;
+  m_dRotate = rotate;
+  m_nIdSection = idSection;
+  m_sKindStructure = kindStructure ? kindStructure : L"";
+  m_nIsFoundation = isFoundation ? 1 : 0;
+  StoreDouble(m_dOffset, offset);
+  StoreDouble(m_dLevel, level);
+  StoreDouble(m_dOffsetStartX, offsetStartX);
+  StoreDouble(m_dOffsetStartY, offsetStartY);
+  StoreDouble(m_dOffsetStartZ, offsetStartZ);
+  StoreDouble(m_dOffsetEndX, offsetEndX);
+  StoreDouble(m_dOffsetEndY, offsetEndY);
+  StoreDouble(m_dOffsetEndZ, offsetEndZ);
+  StoreDouble(m_dThicknessExTop, thicknessExTop);
+  StoreDouble(m_dThicknessExBottom, thicknessExBottom);
+  StoreDouble(m_dThicknessExRight, thicknessExRight);
+  StoreDouble(m_dThicknessExLeft, thicknessExLeft);
+  StoreText(m_sConditionStart, conditionStart);
+  StoreText(m_sConditionEnd, conditionEnd);
+  StoreDouble(m_dHaunchStart, haunchStart);
+  StoreDouble(m_dHaunchEnd, haunchEnd);
+  StoreDouble(m_dJointStart, jointStart);
+  StoreDouble(m_dJointEnd, jointEnd);
+  StoreText(m_sKindHaunchStart, kindHaunchStart);
+  StoreText(m_sKindHaunchEnd, kindHaunchEnd);
+  StoreText(m_sTypeHaunchH, typeHaunchH);
+  StoreText(m_sTypeHaunchV, typeHaunchV);
+  StoreText(m_sKindJointStart, kindJointStart);
+  StoreText(m_sKindJointEnd, kindJointEnd);
+  StoreText(m_sSectionIOStart, sectionIOStart);
+  StoreText(m_sSectionIOEnd, sectionIOEnd);
+  if (jointIdStart != INT_MIN) m_nJointIdStart = jointIdStart;
+  if (jointIdEnd != INT_MIN) m_nJointIdEnd = jointIdEnd;
+  m_nUserKey = userKey < 0 ? -1 : userKey;
+  return true;
+}
+
+bool CKelStbGirder::IsPointOnMember(double x, double y, double z) const {
+  if (!m_pManager) return false;
+  const CKelStbNode* start = m_pManager->GetNode(m_nIdNodeStart);
+  if (!start) return false;
+  const CKelStbNode* end = m_pManager->GetNode(m_nIdNodeEnd);
+  if (!end) return false;
+  int code = 0;
+  ClassifyPointOnSegment(x, y, z, start->GetX(), start->GetY(), start->GetZ(), end->GetX(), end->GetY(),
+                         end->GetZ(), kOnMemberTolerance, code);
+  return code == kBetweenEnds;
+}
+
+bool CKelStbGirder::IsPointOnMember(const CKelGePoint3d& point) const {
+  return IsPointOnMember(point.GetPointX(), point.GetPointY(), point.GetPointZ());
+}
+
+void CKelStbGirder::CollectNodeIds(std::set<int>& ids) const {
+  if (m_nIdNodeStart != INT_MIN) ids.insert(m_nIdNodeStart);
+  if (m_nIdNodeEnd != INT_MIN) ids.insert(m_nIdNodeEnd);
+}
+
+void CKelStbGirder::Dump(std::FILE* file) const {
+  if (!m_pManager) return;
+  const bool is20 = m_pManager->GetVersion() == STB_VERSION_20;
+  std::vector<std::wstring> header{GetElementName()};
+  std::vector<std::wstring> values{L""};
+  std::wstring text;
+  const auto name = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
+  const auto addInt = [&](int row, int value) {
+    header.emplace_back(name(row));
+    values.push_back(FormatUnsetInt(text, value));
+  };
+  const auto addDouble = [&](int row, double value) {
+    header.emplace_back(name(row));
+    values.push_back(FormatUnsetDouble(text, value));
+  };
+  const auto addText = [&](int row, const std::wstring& value) {
+    header.emplace_back(name(row));
+    values.push_back(FormatUnsetString(text, value));
+  };
+  const auto addPlain = [&](int row, const std::wstring& value) {
+    header.emplace_back(name(row));
+    values.push_back(value);
+  };
+  const auto addNode = [&](int row, int idNode) {
+    addInt(row, idNode);
+    header.insert(header.end(), {L"X", L"Y", L"Z", L"種類", L"ﾘﾝｸ部材"});
+    m_pManager->GetNodeColumns(values, idNode);
+  };
+
+  addInt(kRowId, m_id);
+  if (is20) addText(kRowGuid, m_sGuid);
+  addPlain(kRowName, m_sName);
+  addNode(kRowNodeStart, m_nIdNodeStart);
+  addNode(kRowNodeEnd, m_nIdNodeEnd);
+  addDouble(kRowRotate, m_dRotate);
+  m_pManager->GetSecBeamSLabel(text, m_nIdSection);
+  addPlain(kRowSection, text);
+  addPlain(kRowKindStructure, m_sKindStructure);
+  // An unset flag shows "TRUE", as every non-zero value does.
+  addPlain(kRowIsFoundation, BoolToText(m_nIsFoundation));
+  if (!is20) addDouble(kRowOffset, m_dOffset);
+  addDouble(kRowLevel, m_dLevel);
+  const double offsets[] = {m_dOffsetStartX, m_dOffsetStartY, m_dOffsetStartZ,
+                            m_dOffsetEndX,   m_dOffsetEndY,   m_dOffsetEndZ};
+  for (int i = 0; i < 6; ++i) addDouble(kRowOffsetStartX + i, offsets[i]);
+  const double thicknesses[] = {m_dThicknessExTop, m_dThicknessExBottom, m_dThicknessExRight, m_dThicknessExLeft};
+  for (int i = 0; i < 4; ++i) addDouble(kRowThicknessTop + i, thicknesses[i]);
+  addText(kRowConditionStart, m_sConditionStart);
+  addText(kRowConditionEnd, m_sConditionEnd);
+  const double ends[] = {m_dHaunchStart, m_dHaunchEnd, m_dJointStart, m_dJointEnd};
+  for (int i = 0; i < 4; ++i) addDouble(kRowHaunchStart + i, ends[i]);
+  const std::wstring* texts[] = {&m_sKindHaunchStart, &m_sKindHaunchEnd, &m_sTypeHaunchH,    &m_sTypeHaunchV,
+                                 &m_sKindJointStart,  &m_sKindJointEnd,  &m_sSectionIOStart, &m_sSectionIOEnd};
+  for (int i = 0; i < 8; ++i) addText(kRowKindHaunchStart + i, *texts[i]);
+  addInt(kRowJointIdStart, m_nJointIdStart);
+  addInt(kRowJointIdEnd, m_nJointIdEnd);
+  WriteCsvLine(file, header);
+  WriteCsvLine(file, values);
+}
