@@ -24,12 +24,13 @@ public:
   // not null. Always true.
   bool Set(int id, double distance, const std::vector<int>& ids, const wchar_t* name);
   // Appends a new axis of class A (an X, Y or parallel axis) with the manager's next id, set with the values;
-  // returns the id.
+  // returns the id, or -1 when the manager has no id left.
   template <class A>
   static int AddTo(std::vector<std::unique_ptr<A>>& list, CKelStbManager* pManager, double distance,
                    const std::vector<int>& ids, const wchar_t* name) {
-    auto axis = std::make_unique<A>(pManager);
     const int id = pManager->NextId();
+    if (id < 0) return -1;
+    auto axis = std::make_unique<A>(pManager);
     axis->Set(id, distance, ids, name);
     list.push_back(std::move(axis));
     return id;

@@ -1,6 +1,8 @@
 // CKelStbManager: services of the model's elements, and the load and save roads of the document.
 #include "core/KelStbManager.h"
 
+#include <climits>
+
 #include "core/KelLogOut.h"
 #include "core/KelStbCommon.h"
 #include "core/KelStbExtObject.h"
@@ -25,7 +27,11 @@ CKelStbManager::~CKelStbManager() { m_pRoot.reset(); }
 
 int CKelStbManager::GetVersion() const { return m_pRoot ? m_pRoot->GetVersionCode() : 0; }
 
-int CKelStbManager::NextId() { return ++m_nLastId; }
+int CKelStbManager::NextId() {
+  // A loaded element may carry the largest id there is; the counter then has nothing left to give.
+  if (m_nLastId == INT_MAX) return -1;
+  return ++m_nLastId;
+}
 
 void CKelStbManager::NoteLoadedId(int id) {
   if (id > m_nLastId) m_nLastId = id;

@@ -39,7 +39,8 @@ public:
   // The document's version code: 1 for 1.3 and any version text not recognised, 2 for 1.4, 3 for 2.0; 0 when
   // there is no root (only while the manager is being built or destroyed).
   int GetVersion() const;
-  // The next id of the one counter that every kind of element draws from; the first is 1.
+  // The next id of the one counter that every kind of element draws from; the first is 1. -1 once the
+  // counter has reached INT_MAX (an add operation then fails).
   int NextId();
   // Tells the manager that a loaded element carries this id, so that NextId continues past it. Elements
   // read through the attribute engine report their ids themselves.

@@ -76,7 +76,8 @@ int CKelStbNodes::AddNode(double dX, double dY, double dZ, bool bAddRefCount, co
                           int nIdMember) {
   // One node per id: an id that a loaded node already holds is passed over, so no node is replaced or lost.
   int id = m_pManager->NextId();
-  while (m_nodes.count(id)) id = m_pManager->NextId();
+  while (id >= 0 && m_nodes.count(id)) id = m_pManager->NextId();
+  if (id < 0) return -1;
   auto node = std::make_unique<CKelStbNode>(m_pManager);
   node->Set(id, dX, dY, dZ, szKind, nIdMember);
   if (bAddRefCount) node->m_nRefCount = 1;

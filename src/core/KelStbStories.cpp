@@ -28,8 +28,9 @@ bool CKelStbStories::Save(kel::XmlWriter& writer) {
 
 int CKelStbStories::AddStory(double dHeight, const wchar_t* szKind, const std::vector<int>& ivNodeIds,
                              const wchar_t* szName, const wchar_t* szConcreteStrength) {
-  auto story = std::make_unique<CKelStbStory>(m_pManager);
   const int id = m_pManager->NextId();
+  if (id < 0) return -1;
+  auto story = std::make_unique<CKelStbStory>(m_pManager);
   story->Set(id, dHeight, szKind, ivNodeIds, szName, szConcreteStrength);
   m_stories.push_back(std::move(story));
   return id;

@@ -95,6 +95,7 @@ protected:
   int AddItem(Args&&... args) {
     auto item = std::make_unique<E>(m_pManager);
     const int id = m_pManager->NextId();
+    if (id < 0) return -1;
     if (!item->Set(id, std::forward<Args>(args)...)) return -1;
     m_items.push_back(std::move(item));
     return id;

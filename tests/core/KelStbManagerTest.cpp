@@ -81,6 +81,17 @@ TEST(Manager, AddsAfterALoadTakeNewIds) {
   EXPECT_NE(saved.find("id=\"10\""), std::string::npos) << saved;
 }
 
+TEST(Manager, ALoadedLargestIdLeavesNoIdToAdd) {
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager,
+                       "<ST_BRIDGE version=\"1.4\"><StbCommon project_name=\"P\" app_name=\"A\"/><StbModel><StbNodes>"
+                       "<StbNode id=\"2147483647\" x=\"0\" y=\"0\" z=\"0\"/></StbNodes></StbModel></ST_BRIDGE>"));
+  EXPECT_EQ(manager.NextId(), -1);
+  EXPECT_EQ(manager.AddNode(1.0, 0.0, 0.0, false, L"", INT_MIN), -1);
+  EXPECT_EQ(manager.AddStory(3000.0, L"GENERAL", {}, L"1F", nullptr), -1);
+  EXPECT_EQ(manager.GetRoot()->GetModel()->GetNodes()->GetNodes().size(), 1u);
+}
+
 TEST(Manager, LogPrintfRecordsTheFinishedTextOnce) {
   RecordingLog log;
   CKelStbManager manager(&log);

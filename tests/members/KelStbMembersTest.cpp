@@ -198,6 +198,15 @@ TEST(Members, NodeCleanUpKeepsTheNodesThatMembersReferTo) {
   for (int id : {3, 5}) EXPECT_EQ(manager.GetNode(id), nullptr) << id;
 }
 
+TEST(Members, AFailedWriteFailsTheWholeSave) {
+  RecordingLog log;
+  CKelStbManager manager(&log);
+  manager.AddColumn(L"bad\x01", 1, 2, 0.0, 5, L"S", DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN,
+                    DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, DBL_MIN, DBL_MIN, nullptr, nullptr, -1);
+  EXPECT_EQ(SaveText(manager), "<failed>");
+  EXPECT_TRUE(log.Holds(L"CKelStbColumn::Save 属性[name]の書き込みに失敗\n"));
+}
+
 TEST(Members, DumpHasNoSlabRows) {
   CKelStbManager manager;
   ASSERT_TRUE(LoadText(manager, MemberDocument("1.4", std::string("<StbSlabs>") + kSlab + "</StbSlabs><StbColumns>" +
