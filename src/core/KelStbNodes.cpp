@@ -32,7 +32,10 @@ bool CKelStbNodes::Load(kel::XmlReader& reader) {
     if (!IsSameName(name, CKelStbNode::ElementName)) return ChildResult::Unknown;
     auto node = std::make_unique<CKelStbNode>(m_pManager);
     if (!node->Load(r)) return ChildResult::Failed;
-    Insert(std::move(node));  // a second node of one id is freed, without a message
+    // The list holds one node per id: a second node of an id is dropped, and said so, since it is data lost.
+    const int id = node->GetId();
+    if (!Insert(std::move(node)))
+      m_pManager->LogPrintf(L"CKelStbNodes::Load 重複した節点ID[%d]のため読み飛ばし\n", id);
     return ChildResult::Loaded;
   });
 }

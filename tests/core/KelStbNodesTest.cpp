@@ -41,7 +41,7 @@ TEST(Nodes, SavedInAscendingIdWithTheNamesOfTheVersion) {
   }
 }
 
-TEST(Nodes, DuplicateIdKeepsTheFirstNodeWithoutAMessage) {
+TEST(Nodes, DuplicateIdKeepsTheFirstNodeAndLogsTheSecond) {
   RecordingLog log;
   CKelStbManager manager(&log);
   ASSERT_TRUE(LoadText(manager, GridDocument("1.4",
@@ -55,7 +55,11 @@ TEST(Nodes, DuplicateIdKeepsTheFirstNodeWithoutAMessage) {
   ASSERT_NE(nodes.GetNode(INT_MIN), nullptr);  // a node without id is kept under the unset id, once
   EXPECT_EQ(nodes.GetNode(INT_MIN)->GetX(), 3.0);
   EXPECT_EQ(nodes.GetNode(6)->GetX(), 6.0);
-  for (const std::wstring& line : log.lines) EXPECT_EQ(line.find(L"CKelStbNodes"), std::wstring::npos);
+  std::vector<std::wstring> nodeLines;
+  for (const std::wstring& line : log.lines)
+    if (line.find(L"CKelStbNodes") != std::wstring::npos) nodeLines.push_back(line);
+  EXPECT_EQ(nodeLines, (std::vector<std::wstring>{L"CKelStbNodes::Load 重複した節点ID[5]のため読み飛ばし\n",
+                                                  L"CKelStbNodes::Load 重複した節点ID[-2147483648]のため読み飛ばし\n"}));
 }
 
 TEST(Nodes, NodeWithoutAttributesFailsTheDocument) {

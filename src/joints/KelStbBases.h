@@ -1,0 +1,20 @@
+// CKelStbBases: the column base plates KelStbBases of the members, in document order, then in the order of
+// addition.
+#pragma once
+
+#include "joints/KelStbBase.h"
+#include "members/KelStbMemberList.h"
+
+class CKelStbBases : public CKelStbMemberList<CKelStbBase> {
+public:
+  explicit CKelStbBases(CKelStbManager* pManager);
+  ~CKelStbBases() override;
+  // The list's element names and rule.
+  static const KelStbMemberListNames Names;
+
+  // A new base plate with the manager's next id, set as CKelStbBase::Set says. Returns the id, or -1.
+  int AddBase(double thick, const double* pLength, const double* pCorners, const double* pHenshin,
+              const wchar_t* szStrength, int idBolt, int idBoltNum, int temp);
+  // The first base plate in list order with that id, or null; it stays owned by the list.
+  CKelStbBase* FindBase(int id) const;
+};

@@ -1,0 +1,18 @@
+// CKelStbBolts: the bolt groups KelStbBolts of the members, in document order, then in the order of addition.
+#pragma once
+
+#include "joints/KelStbBolt.h"
+#include "members/KelStbMemberList.h"
+
+class CKelStbBolts : public CKelStbMemberList<CKelStbBolt> {
+public:
+  explicit CKelStbBolts(CKelStbManager* pManager);
+  ~CKelStbBolts() override;
+  // The list's element names and rule.
+  static const KelStbMemberListNames Names;
+
+  // A new bolt group with the manager's next id, every field as CKelStbBolt::Set stores it. Returns the id,
+  // or -1 when no id is left.
+  int AddBolt(int kind, int ancKind, double kei, double length, int count, const wchar_t* szStrength,
+              const double* pStart, const double* pEnd, const double* pTip, double weight);
+};

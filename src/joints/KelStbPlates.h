@@ -1,0 +1,20 @@
+// CKelStbPlates: the diaphragm and rib plates KelStbDiaRibPlates of the members, in document order, then in
+// the order of addition.
+#pragma once
+
+#include "members/KelStbMemberList.h"
+
+class CKelStbPlate;
+
+class CKelStbPlates : public CKelStbMemberList<CKelStbPlate> {
+public:
+  explicit CKelStbPlates(CKelStbManager* pManager);
+  ~CKelStbPlates() override;
+  // The list's element names and rule.
+  static const KelStbMemberListNames Names;
+
+  // A new plate with the manager's next id, set as CKelStbPlate::Set says. Returns the id, or -1 when no id
+  // is left.
+  int AddPlate(double thick, double width, double height, const wchar_t* szStrength, int cutType, double cutLen,
+               int kind, int idCoord, int idCoordNum);
+};
