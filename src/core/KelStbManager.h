@@ -15,6 +15,7 @@ class CKelStbRoot;
 class CKelStbExtProperty;
 class CKelStbExtObject;
 class CKelStbNode;
+class CKelStbBase;
 struct stStbExtProperty;
 struct stStbParallelAxis;
 
@@ -193,6 +194,50 @@ public:
                           int nIdSectionWR, double dRotate, double dOffsetZ, double dLengthFD, double dOffsetFDX,
                           double dOffsetFDY, double dThicknessFDStartX, double dThicknessFDEndX,
                           double dThicknessFDStartY, double dThicknessFDEndY, double dLengthWR);
+
+  // Connection details, each added with the next id to its list in the members (created on first use); see
+  // the Set of the element class. Each returns the id, or -1.
+
+  // A base plate (CKelStbBase::Set): size two doubles X, Y; corners four X, Y pairs or null; eccentricity
+  // X, Y or null.
+  int AddBase(double dThick, const double* pSize, const double* pCorners, const double* pEccentricity,
+              const wchar_t* szStrength, int nIdBolt, int nIBoltNum, int nTemp);
+  // The first base plate with that id, or null; owned by its list.
+  CKelStbBase* FindBase(int nId);
+  // A bolt group (CKelStbBolt::Set): start, end and tip three doubles each.
+  int AddBolt(int nKind, int nAncKind, double dKei, double dLength, int nCount, const wchar_t* szStrength,
+              const double* pStart, const double* pEnd, const double* pTip, double dWeight);
+  // A coordinate (CKelStbCoord::Set): pos three doubles.
+  int AddCoord(const double* pPos, int nCutType, double dCutLen);
+  // Joints, each added to the joint list (the Set of the joint class, less the id).
+  int AddJointSplice(const wchar_t* szName, const wchar_t* szAttachFace, const wchar_t* szFlangePlKind,
+                     double dFlangePlT1, double dFlangePlT2, double dFlangePlW1, double dFlangePlW2,
+                     double dFlangePlL, int nIdTopFlangeBolt, int nIdTopFlangeBoltNum, int nIdBottomFlangeBolt,
+                     int nIdBottomFlangeBoltNum, double dWebPlT, double dWebPlW, double dWebPlL, int nIdWebBolt,
+                     int nIdWebBoltNum, const wchar_t* szStrengthFlange, const wchar_t* szStrengthWeb,
+                     double dClearance);
+  // The joint's weight is 0.0.
+  int AddJointGusset1(const wchar_t* szName, const wchar_t* szKind, const wchar_t* szAttachFace, double dThick,
+                      double dWidth, double dHeight, double dJunctionPos, double dJunctionPos2,
+                      double dJunctionWidth, double dJunctionHeight, double dSlopeAngle, double dEdgeAngle,
+                      const wchar_t* szKatabaType, int nIdBolt, int nIdBoltNum, double dBoltOffset,
+                      const wchar_t* szStrength, int nIdCoord, int nIdCoordNum);
+  int AddJointGusset2(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, double dWidth,
+                      double dHeight, double dSplThick, double dSplWidth, double dSplHeight, double dSplPosX,
+                      double dSplPosY, double dSlopeAngle, int nIdBolt, int nIdBoltNum, const wchar_t* szStrength,
+                      const wchar_t* szStrengthSpl, int nIdCoord, int nIdCoordNum, int nSplIdCoord,
+                      int nSplIdCoordNum, double dWeight, double dSplWeight);
+  // pPos: three doubles X, Y, Z.
+  int AddJointGussetCT(const wchar_t* szName, const wchar_t* szKind, const wchar_t* szAttachFace, double dThick,
+                       int nIdCoord, int nIdCoordNum, double dWeight, const wchar_t* szStrength, int nIdBolt,
+                       int nIdBoltNum, double dBoltOffset, const double* pPos, double dBtCoverA, double dBtCoverB,
+                       double dBtCoverT, double dBtEdgeA, double dBtEdgeB, double dBtEdgeT, double dBtWeight,
+                       double dBtEdgeWeight, const wchar_t* szBtStrength, const wchar_t* szBtEdgeStrength,
+                       int nIdPlateSpl, double dGusClear);
+  int AddJointGussetDouble(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, int nIdCoord,
+                           int nIdCoordNum, double dWeight, const wchar_t* szStrength, double dPlDist,
+                           int nIdCoord2, int nIdCoordNum2, double dWeight2, int nIdBolt, int nIdBoltNum,
+                           double dBoltOffset);
 
   // Extension properties.
 

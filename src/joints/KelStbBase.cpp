@@ -27,10 +27,6 @@ const wchar_t* const CKelStbBase::ElementName = L"KelStbBase";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbBase";
-
-// The corner fields in stored order, X and Y of corner 1 to 4.
-constexpr double CKelStbBase::* kCorners[4][2] = {
-    {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
 }  // namespace
 
 CKelStbBase::CKelStbBase(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -43,4 +39,54 @@ bool CKelStbBase::Load(kel::XmlReader& reader) { return LoadLeaf<CKelStbBase>(*t
 
 bool CKelStbBase::Save(kel::XmlWriter& writer) {
   return SaveElement<CKelStbBase>(writer, *this, kAttributes, kClassName);
+}
+
+bool CKelStbBase::Set(int id, double thick, const double* pLength, const double* pCorners, const double* pHenshin,
+                      const wchar_t* szStrength, int idBolt, int idBoltNum, int temp) {
+  m_id = id;
+  m_dThick = thick;
+  // A missing pair is taken as not given rather than read through.
+  if (pLength) {
+    m_dLengthX = pLength[0];
+    m_dLengthY = pLength[1];
+  }
+  if (pCorners)
+    for (int pos = 0; pos < 4; ++pos) SetCorner(pos, pCorners + 2 * pos);
+  if (pHenshin) {
+    m_dHenshinX = pHenshin[0];
+    m_dHenshinY = pHenshin[1];
+  }
+  if (szStrength) m_sStrength = szStrength;
+  if (idBolt != INT_MIN) m_nIdBolt = idBolt;
+  if (idBoltNum != INT_MIN) m_nIdBoltNum = idBoltNum;
+  if (temp != INT_MIN) m_nTemp = temp;
+  return true;
+}
+
+double* CKelStbBase::CornerField(int nPos, bool bY) {
+  switch (nPos) {
+    case 0: return bY ? &m_dCorner1Y : &m_dCorner1X;
+    case 1: return bY ? &m_dCorner2Y : &m_dCorner2X;
+    case 2: return bY ? &m_dCorner3Y : &m_dCorner3X;
+    case 3: return bY ? &m_dCorner4Y : &m_dCorner4X;
+    default: return nullptr;
+  }
+}
+
+double CKelStbBase::GetCornerX(int nPos) const {
+  const double* field = const_cast<CKelStbBase*>(this)->CornerField(nPos, false);
+  return field ? *field : DBL_MIN;
+}
+
+double CKelStbBase::GetCornerY(int nPos) const {
+  const double* field = const_cast<CKelStbBase*>(this)->CornerField(nPos, true);
+  return field ? *field : DBL_MIN;
+}
+
+void CKelStbBase::SetCorner(int nPos, const double* pXY) {
+  double* x = CornerField(nPos, false);
+  double* y = CornerField(nPos, true);
+  if (!x || !pXY) return;
+  *x = pXY[0];
+  *y = pXY[1];
 }

@@ -58,6 +58,9 @@ public:
   static const KelStbAttribute<CKelStbBase> kAttributes[];
 
 protected:
+  // The field of corner nPos + 1 (X or Y); null for an index outside 0 to 3.
+  double* CornerField(int nPos, bool bY);
+
   double m_dThick = DBL_MIN;
   double m_dLengthX = DBL_MIN;
   double m_dLengthY = DBL_MIN;

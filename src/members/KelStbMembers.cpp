@@ -3,6 +3,10 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbManager.h"
+#include "joints/KelStbBases.h"
+#include "joints/KelStbBolts.h"
+#include "joints/KelStbCoords.h"
+#include "joints/KelStbJoints.h"
 #include "members/KelStbBeams.h"
 #include "members/KelStbBraces.h"
 #include "members/KelStbColumns.h"
@@ -27,12 +31,21 @@ L* ListOf(std::unique_ptr<L>& list, CKelStbManager* manager) {
   return list.get();
 }
 
+// The list's element name for the version; a list without a names table has one name for every version.
+template <class L>
+const wchar_t* ListElementName(bool is20) {
+  if constexpr (requires { L::Names; })
+    return is20 ? L::Names.list20 : L::Names.list1x;
+  else
+    return L::ElementName;
+}
+
 // Reads the list element into the list (created when absent) when its name is the list's for the version.
 template <class L>
 bool LoadsInto(std::unique_ptr<L>& list, CKelStbManager* manager, const std::wstring& name, kel::XmlReader& reader,
                ChildResult& result) {
   const bool is20 = manager && manager->GetVersion() == STB_VERSION_20;
-  if (!IsSameName(name, is20 ? L::Names.list20 : L::Names.list1x)) return false;
+  if (!IsSameName(name, ListElementName<L>(is20))) return false;
   result = ListOf(list, manager)->Load(reader) ? ChildResult::Loaded : ChildResult::Failed;
   return true;
 }
@@ -52,6 +65,10 @@ CKelStbMembers::~CKelStbMembers() {
   m_pStripFootings.reset();
   m_pFoundationColumns.reset();
   m_pPiles.reset();
+  m_pBases.reset();
+  m_pBolts.reset();
+  m_pJoints.reset();
+  m_pCoords.reset();
 }
 
 const wchar_t* CKelStbMembers::GetElementName() const { return ElementName; }
@@ -68,6 +85,10 @@ CKelStbFoundationColumns* CKelStbMembers::GetFoundationColumns() {
   return ListOf(m_pFoundationColumns, m_pManager);
 }
 CKelStbPiles* CKelStbMembers::GetPiles() { return ListOf(m_pPiles, m_pManager); }
+CKelStbBases* CKelStbMembers::GetBases() { return ListOf(m_pBases, m_pManager); }
+CKelStbBolts* CKelStbMembers::GetBolts() { return ListOf(m_pBolts, m_pManager); }
+CKelStbJoints* CKelStbMembers::GetJoints() { return ListOf(m_pJoints, m_pManager); }
+CKelStbCoords* CKelStbMembers::GetCoords() { return ListOf(m_pCoords, m_pManager); }
 
 bool CKelStbMembers::Load(kel::XmlReader& reader) {
   return LoadContainer(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
@@ -79,7 +100,9 @@ bool CKelStbMembers::Load(kel::XmlReader& reader) {
         LoadsInto(m_pFootings, m_pManager, name, r, result) ||
         LoadsInto(m_pStripFootings, m_pManager, name, r, result) ||
         LoadsInto(m_pFoundationColumns, m_pManager, name, r, result) ||
-        LoadsInto(m_pPiles, m_pManager, name, r, result);
+        LoadsInto(m_pPiles, m_pManager, name, r, result) || LoadsInto(m_pBases, m_pManager, name, r, result) ||
+        LoadsInto(m_pBolts, m_pManager, name, r, result) || LoadsInto(m_pJoints, m_pManager, name, r, result) ||
+        LoadsInto(m_pCoords, m_pManager, name, r, result);
     return result;
   });
 }
@@ -96,6 +119,10 @@ bool CKelStbMembers::Save(kel::XmlWriter& writer) {
   if (m_pStripFootings && !m_pStripFootings->Save(writer)) return false;
   if (m_pFoundationColumns && !m_pFoundationColumns->Save(writer)) return false;
   if (m_pPiles && !m_pPiles->Save(writer)) return false;
+  if (m_pBases && !m_pBases->Save(writer)) return false;
+  if (m_pBolts && !m_pBolts->Save(writer)) return false;
+  if (m_pJoints && !m_pJoints->Save(writer)) return false;
+  if (m_pCoords && !m_pCoords->Save(writer)) return false;
   return SaveEnd(writer, *this, kClassName);
 }
 
@@ -122,4 +149,8 @@ void CKelStbMembers::Dump(std::FILE* file) const {
   if (m_pStripFootings) m_pStripFootings->Dump(file);
   if (m_pFoundationColumns) m_pFoundationColumns->Dump(file);
   if (m_pPiles) m_pPiles->Dump(file);
+  if (m_pBases) m_pBases->Dump(file);
+  if (m_pBolts) m_pBolts->Dump(file);
+  if (m_pJoints) m_pJoints->Dump(file);
+  if (m_pCoords) m_pCoords->Dump(file);
 }

@@ -1,5 +1,5 @@
-// CKelStbMembers: the members StbMembers of the model: one owned list per kind of member, each created on
-// first use, read in any order and written in a fixed one.
+// CKelStbMembers: the members StbMembers of the model: one owned list per kind of member and of connection
+// detail, each created on first use, read in any order and written in a fixed one.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +18,10 @@ class CKelStbFootings;
 class CKelStbStripFootings;
 class CKelStbFoundationColumns;
 class CKelStbPiles;
+class CKelStbBases;
+class CKelStbBolts;
+class CKelStbJoints;
+class CKelStbCoords;
 
 class CKelStbMembers : public CKelStbElement {
 public:
@@ -26,8 +30,7 @@ public:
   ~CKelStbMembers() override;
 
   // Each list element goes to its list (created when absent; the strip footings only in the version's
-  // spelling); others, the connection-detail lists among them, are logged as
-  // "CKelStbMembers::Load 未対応の子要素[%s]\n" and skipped. A self-closing element logs
+  // spelling); others are logged as "CKelStbMembers::Load 未対応の子要素[%s]\n" and skipped. A self-closing element logs
   // "CKelStbMembers::Load 空要素のため終了\n" and creates no list. False when a list fails to load.
   bool Load(kel::XmlReader& reader) override;
   // "StbMembers" with every existing list in the order of the getters (each list by its own rule for an
@@ -48,6 +51,10 @@ public:
   CKelStbStripFootings* GetStripFootings();
   CKelStbFoundationColumns* GetFoundationColumns();
   CKelStbPiles* GetPiles();
+  CKelStbBases* GetBases();
+  CKelStbBolts* GetBolts();
+  CKelStbJoints* GetJoints();
+  CKelStbCoords* GetCoords();
 
   // The node ids that every member of every list refers to.
   void CollectNodeIds(std::set<int>& ids) const override;
@@ -65,4 +72,8 @@ private:
   std::unique_ptr<CKelStbStripFootings> m_pStripFootings;
   std::unique_ptr<CKelStbFoundationColumns> m_pFoundationColumns;
   std::unique_ptr<CKelStbPiles> m_pPiles;
+  std::unique_ptr<CKelStbBases> m_pBases;
+  std::unique_ptr<CKelStbBolts> m_pBolts;
+  std::unique_ptr<CKelStbJoints> m_pJoints;
+  std::unique_ptr<CKelStbCoords> m_pCoords;
 };

@@ -50,14 +50,15 @@ TEST(Members, ListsAreWrittenInTheirFixedOrder) {
                                                                    "<StbFootings/><StbSlabs>") +
                                                            kSlab + "</StbSlabs><StbColumns>" + kColumn14 +
                                                            "</StbColumns><StbBraces/>")));
-  EXPECT_TRUE(log.Holds(L"CKelStbMembers::Load 未対応の子要素[KelStbCoords]\n"));
+  EXPECT_FALSE(log.Holds(L"CKelStbMembers::Load 未対応の子要素[KelStbCoords]\n"));
   EXPECT_TRUE(log.Holds(L"CKelStbFootings::Load 空要素のため終了\n"));
   EXPECT_EQ(SavedMembers(manager),
             std::string("<StbMembers><StbColumns>") +
                 "<StbColumn id=\"11\" name=\"C1\" idNode_bottom=\"1\" idNode_top=\"2\" rotate=\"0.000000\" "
                 "id_section=\"5\" kind_structure=\"S\" /></StbColumns><StbBraces /><StbSlabs>"
                 "<StbSlab id=\"20\" name=\"S1\" id_section=\"7\" kind_structure=\"RC\" /></StbSlabs>"
-                "<StbFootings /></StbMembers>");
+                "<StbFootings /><KelStbCoords><KelStbCoord id=\"1\" pos_X=\"0.000000\" pos_Y=\"0.000000\" "
+                "pos_Z=\"0.000000\" cuttype=\"-2147483648\" cutlen=\"0.000000\" /></KelStbCoords></StbMembers>");
 }
 
 TEST(Members, StripFootingsAreReadInTheVersionsSpellingOnly) {
