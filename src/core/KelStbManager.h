@@ -18,6 +18,7 @@ class CKelStbNode;
 class CKelStbBase;
 struct stStbExtProperty;
 struct stStbParallelAxis;
+struct stStbJointShapeH;
 
 // Version codes of the document (only a test for STB_VERSION_20 selects anything).
 constexpr int STB_VERSION_13 = 1;
@@ -238,6 +239,48 @@ public:
                            int nIdCoordNum, double dWeight, const wchar_t* szStrength, double dPlDist,
                            int nIdCoord2, int nIdCoordNum2, double dWeight2, int nIdBolt, int nIdBoltNum,
                            double dBoltOffset);
+  int AddJointBraceSecSteel(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, double dWeldAngle,
+                            double dSteelAngle, double dCutAngle, double dWeldLength, double dSteelLength,
+                            double dWeldSteelLength, double dCutLength, const wchar_t* szStrength, int nIdBolt,
+                            int nIdBoltNum, double dBoltOffset, int nIdCoord, int nIdCoordNum, double dWeight,
+                            int nIdPlateSpl, double dGusClear);
+  int AddJointBraceBar(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, const wchar_t* szStrength,
+                       int nIdBolt, int nIdBoltNum, double dBoltOffset, int nIdCoord, int nIdCoordNum,
+                       double dWeight, double dHgThick, double dHgLength, double dHgWidth, double dHgWeldLength,
+                       double dHgGusLength, const wchar_t* szHgStrength);
+  int AddJointBraceKame(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, int nIdCoord,
+                        int nIdCoordNum, double dWeight, const wchar_t* szStrength, int nIdBolt, int nIdBoltNum,
+                        double dBoltOffset);
+  // pPos: three doubles X, Y, Z.
+  int AddJointBraceCrossSection(const wchar_t* szName, const wchar_t* szAttachFace, const wchar_t* szGoodsName,
+                                double dCoverThick, double dCoverWidth, double dCoverHeight,
+                                const wchar_t* szCoverStrength, int nIdPlateHagoEnd, int nIdPlateHagoWing,
+                                int nIdPlateHagoNumWing, int nIdPlateGusEnd, int nIdPlateGusWing,
+                                int nIdPlateGusNumWing, int nIdPlateSplEnd, int nIdPlateSplWing, int nIdBoltEnd,
+                                int nIdBoltNumEnd, int nIdBoltWing, int nIdBoltNumWing, const double* pPos,
+                                double dHagoWidthEnd, double dHagoWidthWing, double dGusClear);
+  // pPos: three doubles X, Y, Z.
+  int AddJointBracePLT(const wchar_t* szName, const wchar_t* szAttachFace, double dThick, int nIdCoord,
+                       int nIdCoordNum, double dWeight, const wchar_t* szStrength, int nIdBolt, int nIdBoltNum,
+                       double dBoltOffset, const double* pPos, double dBtCoverA, double dBtCoverB, double dBtCoverT,
+                       double dBtWeight, double dBtEdgeWeight, const wchar_t* szBtStrength,
+                       const wchar_t* szBtEdgeStrength, int nPltType, int nIdPlate, int nIdPlateSpl,
+                       double dGusClear);
+  // A panel zone, a plate position and a plate, each added to its list of the members (CKelStbPanelz::Set,
+  // CKelStbPlatePos::Set, CKelStbPlate::Set less the id); pPos, pVec and pVecY are three doubles each.
+  int AddPanelz(int nIdPlatePos, int nIdPlatePosNum, int nKind, double dThick, double dThickfln, double dWidth,
+                double dHeight, double dR, double dLength, const wchar_t* szStrength, int nTaperKind,
+                double dTaperThick, double dTaperWidth, double dTaperHeight, const wchar_t* szTaperStrength,
+                double dTaikoUnitWeight, double dTaperThickfln);
+  int AddPlatePos(int nIdPl, int nKind, const double* pPos, const double* pVec, const double* pVecY,
+                  double dSwingAngle, double dPostAngle);
+  int AddPlate(double dThick, double dWidth, double dHeight, const wchar_t* szStrength, int nCutType,
+               double dCutLen, int nKind, int nIdCoord, int nIdCoordNum);
+
+  // A new column H (bColumn) or beam H joint shape in the model's 2.0 joint list, filled from the record (see
+  // CKelStbJointsOrg::AddJointShapeH). Returns the id, or -1; always -1, creating nothing, when the document
+  // is not ST-Bridge 2.0.
+  int AddJointShapeH(const stStbJointShapeH& record, bool bColumn);
 
   // Extension properties.
 

@@ -6,6 +6,7 @@
 #include "core/KelStbManager.h"
 #include "core/KelStbNodes.h"
 #include "core/KelStbStories.h"
+#include "joints/KelStbJointsOrg.h"
 #include "members/KelStbMembers.h"
 
 const wchar_t* const CKelStbModel::ElementName = L"StbModel";
@@ -22,6 +23,7 @@ CKelStbModel::~CKelStbModel() {
   m_pAxes.reset();
   m_pStories.reset();
   m_pMembers.reset();
+  m_pJointsOrg.reset();
 }
 
 CKelStbNodes* CKelStbModel::GetNodes() {
@@ -44,8 +46,14 @@ CKelStbMembers* CKelStbModel::GetMembers() {
   return m_pMembers.get();
 }
 
+CKelStbJointsOrg* CKelStbModel::GetJointsOrg() {
+  if (!m_pJointsOrg && m_pManager && m_pManager->GetVersion() == STB_VERSION_20)
+    m_pJointsOrg = std::make_unique<CKelStbJointsOrg>(m_pManager);
+  return m_pJointsOrg.get();
+}
+
 void CKelStbModel::CollectNodeIds(std::set<int>& ids) const {
-  // Connection elements and the 2.0 joint list add theirs here as they are hooked in.
+  // Only members refer to nodes; connection elements and joint shapes refer to none.
   if (m_pMembers) m_pMembers->CollectNodeIds(ids);
 }
 
@@ -66,7 +74,9 @@ bool CKelStbModel::Load(kel::XmlReader& reader) {
     if (IsSameName(name, CKelStbAxes::ElementName)) return LoadOwnedChild(m_pAxes, m_pManager, r);
     if (IsSameName(name, CKelStbStories::ElementName)) return LoadOwnedChild(m_pStories, m_pManager, r);
     if (IsSameName(name, CKelStbMembers::ElementName)) return LoadOwnedChild(m_pMembers, m_pManager, r);
-    if (IsSameName(name, L"StbJoints") && m_pManager->GetVersion() != STB_VERSION_20) {
+    if (IsSameName(name, CKelStbJointsOrg::ElementName)) {
+      CKelStbJointsOrg* joints = GetJointsOrg();
+      if (joints) return joints->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
       ReadEndElement(r);  // a 1.x document has no joint list: skipped without a message
       return ChildResult::Loaded;
     }
@@ -81,5 +91,6 @@ bool CKelStbModel::Save(kel::XmlWriter& writer) {
   if (m_pAxes && !m_pAxes->Save(writer)) return false;
   if (m_pStories && !m_pStories->Save(writer)) return false;
   if (m_pMembers && !m_pMembers->Save(writer)) return false;
+  if (m_pJointsOrg && m_pManager->GetVersion() == STB_VERSION_20 && !m_pJointsOrg->Save(writer)) return false;
   return SaveEnd(writer, *this, kClassName);
 }

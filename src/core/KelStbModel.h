@@ -11,6 +11,7 @@ class CKelStbNodes;
 class CKelStbAxes;
 class CKelStbStories;
 class CKelStbMembers;
+class CKelStbJointsOrg;
 
 class CKelStbModel : public CKelStbElement {
 public:
@@ -27,11 +28,14 @@ public:
   CKelStbAxes* GetAxes();
   CKelStbStories* GetStories();
   CKelStbMembers* GetMembers();
+  // The ST-Bridge 2.0 joint list: created only when the version code is 3; null otherwise (nothing created).
+  CKelStbJointsOrg* GetJointsOrg();
   // Null until a getter or a Load created them.
   CKelStbNodes* FindNodes() const { return m_pNodes.get(); }
   CKelStbAxes* FindAxes() const { return m_pAxes.get(); }
   CKelStbStories* FindStories() const { return m_pStories.get(); }
   CKelStbMembers* FindMembers() const { return m_pMembers.get(); }
+  CKelStbJointsOrg* FindJointsOrg() const { return m_pJointsOrg.get(); }
 
   // The node ids that the model's elements refer to (members and connection elements; not axes and stories).
   void CollectNodeIds(std::set<int>& ids) const override;
@@ -43,4 +47,5 @@ private:
   std::unique_ptr<CKelStbAxes> m_pAxes;
   std::unique_ptr<CKelStbStories> m_pStories;
   std::unique_ptr<CKelStbMembers> m_pMembers;
+  std::unique_ptr<CKelStbJointsOrg> m_pJointsOrg;
 };

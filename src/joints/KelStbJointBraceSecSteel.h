@@ -56,7 +56,8 @@ public:
            double weldSteelLength, double cutLength, const wchar_t* szStrength, int idBolt, int idBoltNum,
            double boltOffset, int idCoord, int idCoordNum, double weight, int idPlateSpl, double gusClear);
 
-  static const KelStbAttribute<CKelStbJointBraceSecSteel> kAttributes[];
+  // Sized, so that the bar brace can walk the rows it keeps.
+  static const KelStbAttribute<CKelStbJointBraceSecSteel> kAttributes[14];
 
 protected:
   // LoadAttribute for a name and value already read: this kind's table, else the common attributes.

@@ -4,7 +4,7 @@
 using GC = CKelStbJointGussetCT;
 
 // field                          1.x name              2.0 name              type                write
-const KelStbAttribute<GC> CKelStbJointGussetCT::kAttributes[] = {
+const KelStbAttribute<GC> CKelStbJointGussetCT::kAttributes[20] = {
     {&GC::m_dThick,               L"thick",             L"thick",             ValueKind::Double,  WriteRule::Always},
     {&GC::m_sStrength,            L"strength",          L"strength",          ValueKind::Text,    WriteRule::Always},
     {&GC::m_nIdBolt,              L"id_bolt",           L"id_bolt",           ValueKind::Int,     WriteRule::Always},

@@ -61,7 +61,8 @@ public:
            double btEdgeA, double btEdgeB, double btEdgeT, double btWeight, double btEdgeWeight,
            const wchar_t* szBtStrength, const wchar_t* szBtEdgeStrength, int idPlateSpl, double gusClear);
 
-  static const KelStbAttribute<CKelStbJointGussetCT> kAttributes[];
+  // Sized here so that the plate brace joint can walk it.
+  static const KelStbAttribute<CKelStbJointGussetCT> kAttributes[20];
 
 protected:
   // LoadAttribute for a name and value already read: this kind's table, else the common attributes.

@@ -6,6 +6,11 @@
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbManager.h"
 #include "joints/KelStbJoint.h"
+#include "joints/KelStbJointBraceBar.h"
+#include "joints/KelStbJointBraceCrossSection.h"
+#include "joints/KelStbJointBraceKame.h"
+#include "joints/KelStbJointBracePLT.h"
+#include "joints/KelStbJointBraceSecSteel.h"
 #include "joints/KelStbJointGusset1.h"
 #include "joints/KelStbJointGusset2.h"
 #include "joints/KelStbJointGussetCT.h"
@@ -33,8 +38,13 @@ const JointKind kKinds[] = {
     {CKelStbJointSplice::ElementName, &Create<CKelStbJointSplice>},
     {CKelStbJointGusset1::ElementName, &Create<CKelStbJointGusset1>},
     {CKelStbJointGusset2::ElementName, &Create<CKelStbJointGusset2>},
+    {CKelStbJointBraceSecSteel::ElementName, &Create<CKelStbJointBraceSecSteel>},
+    {CKelStbJointBraceBar::ElementName, &Create<CKelStbJointBraceBar>},
     {CKelStbJointGussetCT::ElementName, &Create<CKelStbJointGussetCT>},
     {CKelStbJointGussetDouble::ElementName, &Create<CKelStbJointGussetDouble>},
+    {CKelStbJointBraceKame::ElementName, &Create<CKelStbJointBraceKame>},
+    {CKelStbJointBraceCrossSection::ElementName, &Create<CKelStbJointBraceCrossSection>},
+    {CKelStbJointBracePLT::ElementName, &Create<CKelStbJointBracePLT>},
 };
 }  // namespace
 
@@ -139,4 +149,60 @@ int CKelStbJoints::AddJointGussetDouble(const wchar_t* szName, const wchar_t* sz
                                         int idBoltNum, double boltOffset) {
   return AddJoint<CKelStbJointGussetDouble>(szName, szAttachFace, thick, idCoord, idCoordNum, weight, szStrength,
                                             plDist, idCoord2, idCoordNum2, weight2, idBolt, idBoltNum, boltOffset);
+}
+
+int CKelStbJoints::AddJointBraceSecSteel(const wchar_t* szName, const wchar_t* szAttachFace, double thick,
+                                         double weldAngle, double steelAngle, double cutAngle, double weldLength,
+                                         double steelLength, double weldSteelLength, double cutLength,
+                                         const wchar_t* szStrength, int idBolt, int idBoltNum, double boltOffset,
+                                         int idCoord, int idCoordNum, double weight, int idPlateSpl,
+                                         double gusClear) {
+  return AddJoint<CKelStbJointBraceSecSteel>(szName, szAttachFace, thick, weldAngle, steelAngle, cutAngle,
+                                             weldLength, steelLength, weldSteelLength, cutLength, szStrength, idBolt,
+                                             idBoltNum, boltOffset, idCoord, idCoordNum, weight, idPlateSpl,
+                                             gusClear);
+}
+
+int CKelStbJoints::AddJointBraceBar(const wchar_t* szName, const wchar_t* szAttachFace, double thick,
+                                    const wchar_t* szStrength, int idBolt, int idBoltNum, double boltOffset,
+                                    int idCoord, int idCoordNum, double weight, double hgThick, double hgLength,
+                                    double hgWidth, double hgWeldLength, double hgGusLength,
+                                    const wchar_t* szHgStrength) {
+  return AddJoint<CKelStbJointBraceBar>(szName, szAttachFace, thick, szStrength, idBolt, idBoltNum, boltOffset,
+                                        idCoord, idCoordNum, weight, hgThick, hgLength, hgWidth, hgWeldLength,
+                                        hgGusLength, szHgStrength);
+}
+
+int CKelStbJoints::AddJointBraceKame(const wchar_t* szName, const wchar_t* szAttachFace, double thick, int idCoord,
+                                     int idCoordNum, double weight, const wchar_t* szStrength, int idBolt,
+                                     int idBoltNum, double boltOffset) {
+  return AddJoint<CKelStbJointBraceKame>(szName, szAttachFace, thick, idCoord, idCoordNum, weight, szStrength,
+                                         idBolt, idBoltNum, boltOffset);
+}
+
+int CKelStbJoints::AddJointBraceCrossSection(const wchar_t* szName, const wchar_t* szAttachFace,
+                                             const wchar_t* szGoodsName, double coverThick, double coverWidth,
+                                             double coverHeight, const wchar_t* szCoverStrength,
+                                             int idPlateHagoEnd, int idPlateHagoWing, int idPlateHagoNumWing,
+                                             int idPlateGusEnd, int idPlateGusWing, int idPlateGusNumWing,
+                                             int idPlateSplEnd, int idPlateSplWing, int idBoltEnd, int idBoltNumEnd,
+                                             int idBoltWing, int idBoltNumWing, const double* pPos,
+                                             double hagoWidthEnd, double hagoWidthWing, double gusClear) {
+  return AddJoint<CKelStbJointBraceCrossSection>(
+      szName, szAttachFace, szGoodsName, coverThick, coverWidth, coverHeight, szCoverStrength, idPlateHagoEnd,
+      idPlateHagoWing, idPlateHagoNumWing, idPlateGusEnd, idPlateGusWing, idPlateGusNumWing, idPlateSplEnd,
+      idPlateSplWing, idBoltEnd, idBoltNumEnd, idBoltWing, idBoltNumWing, pPos, hagoWidthEnd, hagoWidthWing,
+      gusClear);
+}
+
+int CKelStbJoints::AddJointBracePLT(const wchar_t* szName, const wchar_t* szAttachFace, double thick, int idCoord,
+                                    int idCoordNum, double weight, const wchar_t* szStrength, int idBolt,
+                                    int idBoltNum, double boltOffset, const double* pPos, double btCoverA,
+                                    double btCoverB, double btCoverT, double btWeight, double btEdgeWeight,
+                                    const wchar_t* szBtStrength, const wchar_t* szBtEdgeStrength, int pltType,
+                                    int idPlate, int idPlateSpl, double gusClear) {
+  return AddJoint<CKelStbJointBracePLT>(szName, szAttachFace, thick, idCoord, idCoordNum, weight, szStrength,
+                                        idBolt, idBoltNum, boltOffset, pPos, btCoverA, btCoverB, btCoverT, btWeight,
+                                        btEdgeWeight, szBtStrength, szBtEdgeStrength, pltType, idPlate, idPlateSpl,
+                                        gusClear);
 }

@@ -2,9 +2,8 @@
 // addition.
 #pragma once
 
+#include "joints/KelStbPanelz.h"
 #include "members/KelStbMemberList.h"
-
-class CKelStbPanelz;
 
 class CKelStbPanelzs : public CKelStbMemberList<CKelStbPanelz> {
 public:

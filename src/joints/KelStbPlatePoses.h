@@ -2,9 +2,8 @@
 // of addition.
 #pragma once
 
+#include "joints/KelStbPlatePos.h"
 #include "members/KelStbMemberList.h"
-
-class CKelStbPlatePos;
 
 class CKelStbPlatePoses : public CKelStbMemberList<CKelStbPlatePos> {
 public:

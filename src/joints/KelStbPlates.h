@@ -2,9 +2,8 @@
 // the order of addition.
 #pragma once
 
+#include "joints/KelStbPlate.h"
 #include "members/KelStbMemberList.h"
-
-class CKelStbPlate;
 
 class CKelStbPlates : public CKelStbMemberList<CKelStbPlate> {
 public:

@@ -6,6 +6,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbDumpLines.h"
 
 // Rotate is written even when unset; "guid" and the joint ids are read in every version but written in 2.0
 // only.
@@ -109,55 +110,30 @@ void CKelStbBrace::CollectNodeIds(std::set<int>& ids) const {
 void CKelStbBrace::Dump(std::FILE* file) const {
   if (!m_pManager) return;
   const bool is20 = m_pManager->GetVersion() == STB_VERSION_20;
-  std::vector<std::wstring> header{ElementName};
-  std::vector<std::wstring> values{L""};
+  kel::members::DumpLines<CKelStbBrace> lines(kAttributes, m_pManager, ElementName);
   std::wstring text;
-  const auto name = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
-  const auto addInt = [&](int row, int value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetInt(text, value));
-  };
-  const auto addDouble = [&](int row, double value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetDouble(text, value));
-  };
-  const auto addText = [&](int row, const std::wstring& value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetString(text, value));
-  };
-  const auto addPlain = [&](int row, const std::wstring& value) {
-    header.emplace_back(name(row));
-    values.push_back(value);
-  };
-  const auto addNode = [&](int row, int idNode) {
-    addInt(row, idNode);
-    header.insert(header.end(), {L"X", L"Y", L"Z", L"種類", L"ﾘﾝｸ部材"});
-    m_pManager->GetNodeColumns(values, idNode);
-  };
-
-  addInt(kRowId, m_id);
-  if (is20) addText(kRowGuid, m_sGuid);
-  addPlain(kRowName, m_sName);
-  addNode(kRowNodeStart, m_nIdNodeStart);
-  addNode(kRowNodeEnd, m_nIdNodeEnd);
-  addDouble(kRowRotate, m_dRotate);
+  lines.Int(kRowId, m_id);
+  if (is20) lines.Text(kRowGuid, m_sGuid);
+  lines.Plain(kRowName, m_sName);
+  lines.Node(kRowNodeStart, m_nIdNodeStart);
+  lines.Node(kRowNodeEnd, m_nIdNodeEnd);
+  lines.Double(kRowRotate, m_dRotate);
   m_pManager->GetSecBraceSLabel(text, m_nIdSection);
-  addPlain(kRowSection, text);
-  addPlain(kRowKindStructure, m_sKindStructure);
-  addText(kRowConditionStart, m_sConditionStart);
-  addText(kRowConditionEnd, m_sConditionEnd);
-  addPlain(kRowFutureBrace, m_sFutureBrace);
-  addDouble(kRowJointStart, m_dJointStart);
-  addDouble(kRowJointEnd, m_dJointEnd);
-  addText(kRowKindJointStart, m_sKindJointStart);
-  addText(kRowKindJointEnd, m_sKindJointEnd);
+  lines.Plain(kRowSection, text);
+  lines.Plain(kRowKindStructure, m_sKindStructure);
+  lines.Text(kRowConditionStart, m_sConditionStart);
+  lines.Text(kRowConditionEnd, m_sConditionEnd);
+  lines.Plain(kRowFutureBrace, m_sFutureBrace);
+  lines.Double(kRowJointStart, m_dJointStart);
+  lines.Double(kRowJointEnd, m_dJointEnd);
+  lines.Text(kRowKindJointStart, m_sKindJointStart);
+  lines.Text(kRowKindJointEnd, m_sKindJointEnd);
   const double offsets[] = {m_dOffsetStartX, m_dOffsetStartY, m_dOffsetStartZ,
                             m_dOffsetEndX,   m_dOffsetEndY,   m_dOffsetEndZ};
-  for (int i = 0; i < 6; ++i) addDouble(kRowOffsetStartX + i, offsets[i]);
+  for (int i = 0; i < 6; ++i) lines.Double(kRowOffsetStartX + i, offsets[i]);
   if (is20) {
-    addInt(kRowJointIdStart, m_nJointIdStart);
-    addInt(kRowJointIdEnd, m_nJointIdEnd);
+    lines.Int(kRowJointIdStart, m_nJointIdStart);
+    lines.Int(kRowJointIdEnd, m_nJointIdEnd);
   }
-  WriteCsvLine(file, header);
-  WriteCsvLine(file, values);
+  lines.Write(file);
 }

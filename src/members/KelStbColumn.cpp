@@ -1,11 +1,12 @@
 // CKelStbColumn: one column (and, through CKelStbPost, one post) of the model.
 #include "members/KelStbColumn.h"
 
+#include <iterator>
 #include <span>
-#include <vector>
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbDumpLines.h"
 
 //   field                                 1.x name                 2.0 name                  type               write
 const KelStbAttribute<CKelStbColumn> CKelStbColumn::kAttributes[] = {
@@ -43,10 +44,13 @@ const wchar_t* const CKelStbColumn::ElementName = L"StbColumn";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbColumn";
-// Rows of the table that Save and Dump treat apart.
-constexpr std::size_t kRotateRow = 5;
-constexpr std::size_t kOffsetXRow = 8;
-constexpr std::size_t kThicknessRow = 16;
+// Rows of the table, in table order, as Save and Dump name them.
+enum Row {
+  kRowId, kRowGuid, kRowName, kRowNodeBottom, kRowNodeTop, kRotateRow, kRowSection, kRowKindStructure,
+  kOffsetXRow,                                      // then offset_Y, the six end offsets, the four thicknesses
+  kRowConditionBottom = kOffsetXRow + 12,           // then condition_top, the joints, their kinds, the joint ids
+};
+static_assert(std::size(CKelStbColumn::kAttributes) == kRowConditionBottom + 8, "rows as the dump names them");
 }  // namespace
 
 CKelStbColumn::CKelStbColumn(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -119,49 +123,36 @@ void CKelStbColumn::CollectNodeIds(std::set<int>& ids) const {
 }
 
 void CKelStbColumn::Dump(std::FILE* file) const {
-  const bool is20 = m_pManager && m_pManager->GetVersion() == STB_VERSION_20;
-  const auto name = [this](std::size_t row) { return std::wstring(AttributeName(kAttributes[row], m_pManager)); };
-  const auto number = [](double value) {
-    std::wstring text;
-    return FormatUnsetDouble(text, value);
-  };
-  const auto integer = [](int value) {
-    std::wstring text;
-    return FormatUnsetInt(text, value);
-  };
-  const auto text = [](const std::wstring& value) {
-    std::wstring out;
-    return FormatUnsetString(out, value);
-  };
-
-  std::vector<std::wstring> header = {GetElementName(), L"id", L"name"};
-  std::vector<std::wstring> values = {L"", integer(m_id), m_sName};
-  const auto node = [&](std::size_t row, int id) {
-    header.insert(header.end(), {name(row), L"X", L"Y", L"Z", L"種類", L"ﾘﾝｸ部材"});
-    values.push_back(integer(id));
-    if (m_pManager) m_pManager->GetNodeColumns(values, id);
-  };
-  node(3, m_nIdNodeBottom);
-  node(4, m_nIdNodeTop);
-
-  std::wstring section;
-  if (m_pManager) m_pManager->GetSecColumnSLabel(section, m_nIdSection);
-  header.insert(header.end(), {L"rotate", L"id_section", L"kind_structure"});
-  values.insert(values.end(), {number(m_dRotate), section, m_sKindStructure});
-
+  if (!m_pManager) return;
+  const bool is20 = m_pManager->GetVersion() == STB_VERSION_20;
+  kel::members::DumpLines<CKelStbColumn> lines(kAttributes, m_pManager, GetElementName());
+  std::wstring text;
+  lines.Int(kRowId, m_id);
+  lines.Plain(kRowName, m_sName);
+  lines.Node(kRowNodeBottom, m_nIdNodeBottom);
+  lines.Node(kRowNodeTop, m_nIdNodeTop);
+  lines.Double(kRotateRow, m_dRotate);
+  m_pManager->GetSecColumnSLabel(text, m_nIdSection);
+  lines.Plain(kRowSection, text);
+  lines.Plain(kRowKindStructure, m_sKindStructure);
   // offset_X and offset_Y are columns of 1.x only, as in Save; the six end offsets and the thicknesses follow.
-  for (std::size_t row = is20 ? kOffsetXRow + 2 : kOffsetXRow; row < kThicknessRow + 4; ++row) {
-    header.push_back(name(row));
-    values.push_back(number(this->*std::get<double CKelStbColumn::*>(kAttributes[row].field.m_field)));
+  if (!is20) {
+    lines.Double(kOffsetXRow, m_dOffsetX);
+    lines.Double(kOffsetXRow + 1, m_dOffsetY);
   }
-  header.insert(header.end(), {L"condition_bottom", L"condition_top", L"joint_top", L"joint_bottom",
-                               L"kind_joint_top", L"kind_joint_bottom"});
-  values.insert(values.end(), {text(m_sConditionBottom), text(m_sConditionTop), number(m_dJointTop),
-                               number(m_dJointBottom), text(m_sKindJointTop), text(m_sKindJointBottom)});
+  const double offsets[] = {m_dOffsetBottomX,     m_dOffsetBottomY,   m_dOffsetBottomZ,     m_dOffsetTopX,
+                            m_dOffsetTopY,        m_dOffsetTopZ,      m_dThicknessExStartX, m_dThicknessExEndX,
+                            m_dThicknessExStartY, m_dThicknessExEndY};
+  for (int i = 0; i < 10; ++i) lines.Double(kOffsetXRow + 2 + i, offsets[i]);
+  lines.Text(kRowConditionBottom, m_sConditionBottom);
+  lines.Text(kRowConditionBottom + 1, m_sConditionTop);
+  lines.Double(kRowConditionBottom + 2, m_dJointTop);
+  lines.Double(kRowConditionBottom + 3, m_dJointBottom);
+  lines.Text(kRowConditionBottom + 4, m_sKindJointTop);
+  lines.Text(kRowConditionBottom + 5, m_sKindJointBottom);
   if (is20) {
-    header.insert(header.end(), {L"joint_id_top", L"joint_id_bottom"});
-    values.insert(values.end(), {integer(m_nJointIdTop), integer(m_nJointIdBottom)});
+    lines.Int(kRowConditionBottom + 6, m_nJointIdTop);
+    lines.Int(kRowConditionBottom + 7, m_nJointIdBottom);
   }
-  WriteCsvLine(file, header);
-  WriteCsvLine(file, values);
+  lines.Write(file);
 }

@@ -3,6 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbVersionSplit.h"
 
 // The 1.x document writes rotate always, the 2.0 document only when set: one row per version.
 // field                                     1.x name                 2.0 name                  type               write
@@ -32,8 +33,6 @@ constexpr const wchar_t* kClassName = L"CKelStbFooting";
 // Rows of the table that the dump names in its header.
 enum Row { kRowId, kRowName, kRowNode, kRowRotate1x, kRowRotate20, kRowSection, kRowOffsetX, kRowOffsetY,
            kRowLevelBottom, kRowStartX, kRowEndX, kRowStartY, kRowEndY, kRowBottom, kRowTop };
-
-bool IsVersion20(const CKelStbManager* manager) { return kel::engine::VersionOf(manager) == STB_VERSION_20; }
 }  // namespace
 
 CKelStbFooting::CKelStbFooting(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -41,17 +40,11 @@ CKelStbFooting::CKelStbFooting(CKelStbManager* pManager) : CKelStbIdElement(pMan
 const wchar_t* CKelStbFooting::GetElementName() const { return ElementName; }
 
 bool CKelStbFooting::Load(kel::XmlReader& reader) {
-  return LoadLeaf<CKelStbFooting>(*this, kAttributes, reader, kClassName,
-                                  IsVersion20(m_pManager) ? L"Load20" : L"Load13");
+  return kel::members::LoadVersionSplit<CKelStbFooting>(*this, kAttributes, reader, kClassName);
 }
 
 bool CKelStbFooting::Save(kel::XmlWriter& writer) {
-  if (!SaveStart(writer, *this, kClassName)) return false;
-  // The element is closed even after a failed attribute, but the failure is still the result.
-  const bool attributes = SaveAttributes<CKelStbFooting>(writer, *this, kAttributes, kClassName,
-                                                          IsVersion20(m_pManager) ? L"Save20" : L"Save13");
-  if (!SaveEnd(writer, *this, kClassName)) return false;
-  return attributes;
+  return kel::members::SaveVersionSplit<CKelStbFooting>(writer, *this, kAttributes, kClassName);
 }
 
 bool CKelStbFooting::Set(int id, const wchar_t* name, int idNode, double rotate, int idSection, double offsetX,

@@ -3,6 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbVersionSplit.h"
 
 // The two versions write in different orders: a row with one name belongs to that version alone. 1.x writes
 // rotate always and knows only the FD block; 2.0 writes rotate when set and adds the WR block.
@@ -39,8 +40,6 @@ const wchar_t* const CKelStbFoundationColumn::ElementName = L"StbFoundationColum
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbFoundationColumn";
-
-bool IsVersion20(const CKelStbManager* manager) { return kel::engine::VersionOf(manager) == STB_VERSION_20; }
 }  // namespace
 
 CKelStbFoundationColumn::CKelStbFoundationColumn(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -48,17 +47,11 @@ CKelStbFoundationColumn::CKelStbFoundationColumn(CKelStbManager* pManager) : CKe
 const wchar_t* CKelStbFoundationColumn::GetElementName() const { return ElementName; }
 
 bool CKelStbFoundationColumn::Load(kel::XmlReader& reader) {
-  return LoadLeaf<CKelStbFoundationColumn>(*this, kAttributes, reader, kClassName,
-                                           IsVersion20(m_pManager) ? L"Load20" : L"Load13");
+  return kel::members::LoadVersionSplit<CKelStbFoundationColumn>(*this, kAttributes, reader, kClassName);
 }
 
 bool CKelStbFoundationColumn::Save(kel::XmlWriter& writer) {
-  if (!SaveStart(writer, *this, kClassName)) return false;
-  // The element is closed even after a failed attribute, but the failure is still the result.
-  const bool attributes = SaveAttributes<CKelStbFoundationColumn>(writer, *this, kAttributes, kClassName,
-                                                                   IsVersion20(m_pManager) ? L"Save20" : L"Save13");
-  if (!SaveEnd(writer, *this, kClassName)) return false;
-  return attributes;
+  return kel::members::SaveVersionSplit<CKelStbFoundationColumn>(writer, *this, kAttributes, kClassName);
 }
 
 bool CKelStbFoundationColumn::Set(int id, const wchar_t* name, int idNode, const wchar_t* kindStructure,

@@ -7,12 +7,13 @@
 #include "core/KelPointOnSegment.h"
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbDumpLines.h"
 #include "core/KelStbNode.h"
 #include "core/KelStbUtil.h"
 #include "geometry/KelGePoint3d.h"
 
-// "guid" is written before "id", and only in 2.0; "offset" and "level" only in 1.x. All three are read in
-// every version.
+// "guid" is written before "id", and only in 2.0; "offset" only in 1.x, "level" in its place in 1.x and
+// after the joint ids in 2.0. All three are read in every version.
 // field                                    1.x name               2.0 name                type               write
 const KelStbAttribute<CKelStbGirder> CKelStbGirder::kAttributes[] = {
     {&CKelStbGirder::m_sGuid,               L"guid",               L"guid",                ValueKind::Text,   WriteRule::WhenSetIn20},
@@ -52,6 +53,9 @@ const KelStbAttribute<CKelStbGirder> CKelStbGirder::kAttributes[] = {
     {&CKelStbGirder::m_sSectionIOEnd,       L"section_io_end",     L"section_io_end",      ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbGirder::m_nJointIdStart,       L"joint_id_start",     L"joint_id_start",      ValueKind::Int,    WriteRule::WhenSet},
     {&CKelStbGirder::m_nJointIdEnd,         L"joint_id_end",       L"joint_id_end",        ValueKind::Int,    WriteRule::WhenSet},
+    // A 2.0 girder keeps its level too (it is a 2.0 attribute, as the dump shows): written last when set, so
+    // that a document read and saved does not lose it. Reading takes the "level" row above.
+    {&CKelStbGirder::m_dLevel,              nullptr,               L"level",               ValueKind::Double, WriteRule::WhenSet},
 };
 
 const wchar_t* const CKelStbGirder::ElementName = L"StbGirder";
@@ -72,7 +76,7 @@ enum Row {
   kRowConditionStart = kRowThicknessTop + 4, kRowConditionEnd,
   kRowHaunchStart,                              // then haunch_end, joint_start, joint_end
   kRowKindHaunchStart = kRowHaunchStart + 4,    // then the other seven texts
-  kRowJointIdStart = kRowKindHaunchStart + 8, kRowJointIdEnd, kRowCount
+  kRowJointIdStart = kRowKindHaunchStart + 8, kRowJointIdEnd, kRowLevel20, kRowCount
 };
 static_assert(std::size(CKelStbGirder::kAttributes) == kRowCount, "one Row per attribute of the table");
 
@@ -171,59 +175,34 @@ void CKelStbGirder::CollectNodeIds(std::set<int>& ids) const {
 void CKelStbGirder::Dump(std::FILE* file) const {
   if (!m_pManager) return;
   const bool is20 = m_pManager->GetVersion() == STB_VERSION_20;
-  std::vector<std::wstring> header{GetElementName()};
-  std::vector<std::wstring> values{L""};
+  kel::members::DumpLines<CKelStbGirder> lines(kAttributes, m_pManager, GetElementName());
   std::wstring text;
-  const auto name = [this](int row) { return AttributeName(kAttributes[row], m_pManager); };
-  const auto addInt = [&](int row, int value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetInt(text, value));
-  };
-  const auto addDouble = [&](int row, double value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetDouble(text, value));
-  };
-  const auto addText = [&](int row, const std::wstring& value) {
-    header.emplace_back(name(row));
-    values.push_back(FormatUnsetString(text, value));
-  };
-  const auto addPlain = [&](int row, const std::wstring& value) {
-    header.emplace_back(name(row));
-    values.push_back(value);
-  };
-  const auto addNode = [&](int row, int idNode) {
-    addInt(row, idNode);
-    header.insert(header.end(), {L"X", L"Y", L"Z", L"種類", L"ﾘﾝｸ部材"});
-    m_pManager->GetNodeColumns(values, idNode);
-  };
-
-  addInt(kRowId, m_id);
-  if (is20) addText(kRowGuid, m_sGuid);
-  addPlain(kRowName, m_sName);
-  addNode(kRowNodeStart, m_nIdNodeStart);
-  addNode(kRowNodeEnd, m_nIdNodeEnd);
-  addDouble(kRowRotate, m_dRotate);
+  lines.Int(kRowId, m_id);
+  if (is20) lines.Text(kRowGuid, m_sGuid);
+  lines.Plain(kRowName, m_sName);
+  lines.Node(kRowNodeStart, m_nIdNodeStart);
+  lines.Node(kRowNodeEnd, m_nIdNodeEnd);
+  lines.Double(kRowRotate, m_dRotate);
   m_pManager->GetSecBeamSLabel(text, m_nIdSection);
-  addPlain(kRowSection, text);
-  addPlain(kRowKindStructure, m_sKindStructure);
+  lines.Plain(kRowSection, text);
+  lines.Plain(kRowKindStructure, m_sKindStructure);
   // An unset flag shows "TRUE", as every non-zero value does.
-  addPlain(kRowIsFoundation, BoolToText(m_nIsFoundation));
-  if (!is20) addDouble(kRowOffset, m_dOffset);
-  addDouble(kRowLevel, m_dLevel);
+  lines.Plain(kRowIsFoundation, BoolToText(m_nIsFoundation));
+  if (!is20) lines.Double(kRowOffset, m_dOffset);
+  lines.Double(kRowLevel, m_dLevel);
   const double offsets[] = {m_dOffsetStartX, m_dOffsetStartY, m_dOffsetStartZ,
                             m_dOffsetEndX,   m_dOffsetEndY,   m_dOffsetEndZ};
-  for (int i = 0; i < 6; ++i) addDouble(kRowOffsetStartX + i, offsets[i]);
+  for (int i = 0; i < 6; ++i) lines.Double(kRowOffsetStartX + i, offsets[i]);
   const double thicknesses[] = {m_dThicknessExTop, m_dThicknessExBottom, m_dThicknessExRight, m_dThicknessExLeft};
-  for (int i = 0; i < 4; ++i) addDouble(kRowThicknessTop + i, thicknesses[i]);
-  addText(kRowConditionStart, m_sConditionStart);
-  addText(kRowConditionEnd, m_sConditionEnd);
+  for (int i = 0; i < 4; ++i) lines.Double(kRowThicknessTop + i, thicknesses[i]);
+  lines.Text(kRowConditionStart, m_sConditionStart);
+  lines.Text(kRowConditionEnd, m_sConditionEnd);
   const double ends[] = {m_dHaunchStart, m_dHaunchEnd, m_dJointStart, m_dJointEnd};
-  for (int i = 0; i < 4; ++i) addDouble(kRowHaunchStart + i, ends[i]);
+  for (int i = 0; i < 4; ++i) lines.Double(kRowHaunchStart + i, ends[i]);
   const std::wstring* texts[] = {&m_sKindHaunchStart, &m_sKindHaunchEnd, &m_sTypeHaunchH,    &m_sTypeHaunchV,
                                  &m_sKindJointStart,  &m_sKindJointEnd,  &m_sSectionIOStart, &m_sSectionIOEnd};
-  for (int i = 0; i < 8; ++i) addText(kRowKindHaunchStart + i, *texts[i]);
-  addInt(kRowJointIdStart, m_nJointIdStart);
-  addInt(kRowJointIdEnd, m_nJointIdEnd);
-  WriteCsvLine(file, header);
-  WriteCsvLine(file, values);
+  for (int i = 0; i < 8; ++i) lines.Text(kRowKindHaunchStart + i, *texts[i]);
+  lines.Int(kRowJointIdStart, m_nJointIdStart);
+  lines.Int(kRowJointIdEnd, m_nJointIdEnd);
+  lines.Write(file);
 }

@@ -7,6 +7,9 @@
 #include "joints/KelStbBolts.h"
 #include "joints/KelStbCoords.h"
 #include "joints/KelStbJoints.h"
+#include "joints/KelStbPanelzs.h"
+#include "joints/KelStbPlatePoses.h"
+#include "joints/KelStbPlates.h"
 #include "members/KelStbBeams.h"
 #include "members/KelStbBraces.h"
 #include "members/KelStbColumns.h"
@@ -68,6 +71,9 @@ CKelStbMembers::~CKelStbMembers() {
   m_pBases.reset();
   m_pBolts.reset();
   m_pJoints.reset();
+  m_pPanelzs.reset();
+  m_pPlatePoses.reset();
+  m_pPlates.reset();
   m_pCoords.reset();
 }
 
@@ -88,6 +94,9 @@ CKelStbPiles* CKelStbMembers::GetPiles() { return ListOf(m_pPiles, m_pManager); 
 CKelStbBases* CKelStbMembers::GetBases() { return ListOf(m_pBases, m_pManager); }
 CKelStbBolts* CKelStbMembers::GetBolts() { return ListOf(m_pBolts, m_pManager); }
 CKelStbJoints* CKelStbMembers::GetJoints() { return ListOf(m_pJoints, m_pManager); }
+CKelStbPanelzs* CKelStbMembers::GetPanelzs() { return ListOf(m_pPanelzs, m_pManager); }
+CKelStbPlatePoses* CKelStbMembers::GetPlatePoses() { return ListOf(m_pPlatePoses, m_pManager); }
+CKelStbPlates* CKelStbMembers::GetPlates() { return ListOf(m_pPlates, m_pManager); }
 CKelStbCoords* CKelStbMembers::GetCoords() { return ListOf(m_pCoords, m_pManager); }
 
 bool CKelStbMembers::Load(kel::XmlReader& reader) {
@@ -102,7 +111,9 @@ bool CKelStbMembers::Load(kel::XmlReader& reader) {
         LoadsInto(m_pFoundationColumns, m_pManager, name, r, result) ||
         LoadsInto(m_pPiles, m_pManager, name, r, result) || LoadsInto(m_pBases, m_pManager, name, r, result) ||
         LoadsInto(m_pBolts, m_pManager, name, r, result) || LoadsInto(m_pJoints, m_pManager, name, r, result) ||
-        LoadsInto(m_pCoords, m_pManager, name, r, result);
+        LoadsInto(m_pPanelzs, m_pManager, name, r, result) ||
+        LoadsInto(m_pPlatePoses, m_pManager, name, r, result) ||
+        LoadsInto(m_pPlates, m_pManager, name, r, result) || LoadsInto(m_pCoords, m_pManager, name, r, result);
     return result;
   });
 }
@@ -122,6 +133,9 @@ bool CKelStbMembers::Save(kel::XmlWriter& writer) {
   if (m_pBases && !m_pBases->Save(writer)) return false;
   if (m_pBolts && !m_pBolts->Save(writer)) return false;
   if (m_pJoints && !m_pJoints->Save(writer)) return false;
+  if (m_pPanelzs && !m_pPanelzs->Save(writer)) return false;
+  if (m_pPlatePoses && !m_pPlatePoses->Save(writer)) return false;
+  if (m_pPlates && !m_pPlates->Save(writer)) return false;
   if (m_pCoords && !m_pCoords->Save(writer)) return false;
   return SaveEnd(writer, *this, kClassName);
 }
@@ -152,5 +166,8 @@ void CKelStbMembers::Dump(std::FILE* file) const {
   if (m_pBases) m_pBases->Dump(file);
   if (m_pBolts) m_pBolts->Dump(file);
   if (m_pJoints) m_pJoints->Dump(file);
+  if (m_pPanelzs) m_pPanelzs->Dump(file);
+  if (m_pPlatePoses) m_pPlatePoses->Dump(file);
+  if (m_pPlates) m_pPlates->Dump(file);
   if (m_pCoords) m_pCoords->Dump(file);
 }

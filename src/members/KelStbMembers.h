@@ -21,6 +21,9 @@ class CKelStbPiles;
 class CKelStbBases;
 class CKelStbBolts;
 class CKelStbJoints;
+class CKelStbPanelzs;
+class CKelStbPlatePoses;
+class CKelStbPlates;
 class CKelStbCoords;
 
 class CKelStbMembers : public CKelStbElement {
@@ -30,8 +33,8 @@ public:
   ~CKelStbMembers() override;
 
   // Each list element goes to its list (created when absent; the strip footings only in the version's
-  // spelling); others are logged as "CKelStbMembers::Load 未対応の子要素[%s]\n" and skipped. A self-closing element logs
-  // "CKelStbMembers::Load 空要素のため終了\n" and creates no list. False when a list fails to load.
+  // spelling); others are logged as "CKelStbMembers::Load 未対応の子要素[%s]\n" and skipped. A self-closing
+  // element logs "CKelStbMembers::Load 空要素のため終了\n" and creates no list. False when a list fails to load.
   bool Load(kel::XmlReader& reader) override;
   // "StbMembers" with every existing list in the order of the getters (each list by its own rule for an
   // empty list).
@@ -54,6 +57,9 @@ public:
   CKelStbBases* GetBases();
   CKelStbBolts* GetBolts();
   CKelStbJoints* GetJoints();
+  CKelStbPanelzs* GetPanelzs();
+  CKelStbPlatePoses* GetPlatePoses();
+  CKelStbPlates* GetPlates();
   CKelStbCoords* GetCoords();
 
   // The node ids that every member of every list refers to.
@@ -75,5 +81,8 @@ private:
   std::unique_ptr<CKelStbBases> m_pBases;
   std::unique_ptr<CKelStbBolts> m_pBolts;
   std::unique_ptr<CKelStbJoints> m_pJoints;
+  std::unique_ptr<CKelStbPanelzs> m_pPanelzs;
+  std::unique_ptr<CKelStbPlatePoses> m_pPlatePoses;
+  std::unique_ptr<CKelStbPlates> m_pPlates;
   std::unique_ptr<CKelStbCoords> m_pCoords;
 };

@@ -3,6 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "members/KelStbVersionSplit.h"
 
 // field                                          1.x name            2.0 name            type               write
 const KelStbAttribute<CKelStbStripFooting> CKelStbStripFooting::kAttributes[] = {
@@ -30,8 +31,6 @@ constexpr const wchar_t* kClassName = L"CKelStbStripFooting";
 
 enum Row { kRowId, kRowName, kRowNodeStart, kRowNodeEnd, kRowSection, kRowKindStructure, kRowLevel, kRowOffset,
            kRowLengthExStart, kRowLengthExEnd };
-
-bool IsVersion20(const CKelStbManager* manager) { return kel::engine::VersionOf(manager) == STB_VERSION_20; }
 }  // namespace
 
 CKelStbStripFooting::CKelStbStripFooting(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -39,17 +38,11 @@ CKelStbStripFooting::CKelStbStripFooting(CKelStbManager* pManager) : CKelStbIdEl
 const wchar_t* CKelStbStripFooting::GetElementName() const { return ElementNameFor(m_pManager); }
 
 bool CKelStbStripFooting::Load(kel::XmlReader& reader) {
-  return LoadLeaf<CKelStbStripFooting>(*this, kAttributes, reader, kClassName,
-                                       IsVersion20(m_pManager) ? L"Load20" : L"Load13");
+  return kel::members::LoadVersionSplit<CKelStbStripFooting>(*this, kAttributes, reader, kClassName);
 }
 
 bool CKelStbStripFooting::Save(kel::XmlWriter& writer) {
-  if (!SaveStart(writer, *this, kClassName)) return false;
-  // The element is closed even after a failed attribute, but the failure is still the result.
-  const bool attributes = SaveAttributes<CKelStbStripFooting>(writer, *this, kAttributes, kClassName,
-                                                               IsVersion20(m_pManager) ? L"Save20" : L"Save13");
-  if (!SaveEnd(writer, *this, kClassName)) return false;
-  return attributes;
+  return kel::members::SaveVersionSplit<CKelStbStripFooting>(writer, *this, kAttributes, kClassName);
 }
 
 bool CKelStbStripFooting::Set(int id, const wchar_t* name, int idNodeStart, int idNodeEnd, int idSection,

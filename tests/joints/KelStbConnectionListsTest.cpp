@@ -8,6 +8,9 @@
 #include "joints/KelStbBolts.h"
 #include "joints/KelStbCoords.h"
 #include "joints/KelStbJoints.h"
+#include "joints/KelStbPanelzs.h"
+#include "joints/KelStbPlatePoses.h"
+#include "joints/KelStbPlates.h"
 #include "members/KelStbBeamTestSupport.h"
 #include "members/KelStbMembers.h"
 
@@ -41,6 +44,10 @@ const ListCase kLists[] = {
     {"KelStbBases", "KelStbBase", L"CKelStbBases", &CountOf<CKelStbBases, &CKelStbMembers::GetBases>},
     {"KelStbBolts", "KelStbBolt", L"CKelStbBolts", &CountOf<CKelStbBolts, &CKelStbMembers::GetBolts>},
     {"KelStbCoords", "KelStbCoord", L"CKelStbCoords", &CountOf<CKelStbCoords, &CKelStbMembers::GetCoords>},
+    {"KelStbPanelZones", "KelStbPanelZone", L"CKelStbPanelzs", &CountOf<CKelStbPanelzs, &CKelStbMembers::GetPanelzs>},
+    {"KelStbPlatePoses", "KelStbPlatePos", L"CKelStbPlatePoses",
+     &CountOf<CKelStbPlatePoses, &CKelStbMembers::GetPlatePoses>},
+    {"KelStbDiaRibPlates", "KelStbDiaRibPlate", L"CKelStbPlates", &CountOf<CKelStbPlates, &CKelStbMembers::GetPlates>},
 };
 
 std::string Child(const ListCase& c, int id) { return std::string("<") + c.child + " id=\"" + std::to_string(id) + "\"/>"; }
@@ -103,27 +110,45 @@ TEST(ConnectionLists, ListNeverAskedForIsNotWritten) {
   MembersOf(manager).GetBolts();
   const std::string saved = SavedMembers(manager);
   EXPECT_NE(saved.find("<KelStbBolts />"), std::string::npos) << saved;
-  for (const char* absent : {"KelStbBases", "KelStbJoints", "KelStbCoords"})
+  for (const char* absent : {"KelStbBases", "KelStbJoints", "KelStbPanelZones", "KelStbPlatePoses", "KelStbDiaRibPlates",
+                             "KelStbCoords"})
     EXPECT_EQ(saved.find(absent), std::string::npos) << absent;
 }
 
 TEST(ConnectionLists, MembersWriteTheListsInTheirFixedOrder) {
   CKelStbManager manager;
-  ASSERT_TRUE(LoadText(manager, MemberDocument("1.4", "<KelStbCoords/><KelStbJoints/><KelStbBolts/><KelStbBases/>"
+  ASSERT_TRUE(LoadText(manager, MemberDocument("1.4", "<KelStbCoords/><KelStbDiaRibPlates/><KelStbPlatePoses/>"
+                                                      "<KelStbPanelZones/><KelStbJoints/><KelStbBolts/><KelStbBases/>"
                                                       "<StbColumns/>")));
   EXPECT_EQ(SavedMembers(manager),
-            "<StbMembers><StbColumns /><KelStbBases /><KelStbBolts /><KelStbJoints /><KelStbCoords /></StbMembers>");
+            "<StbMembers><StbColumns /><KelStbBases /><KelStbBolts /><KelStbJoints /><KelStbPanelZones />"
+            "<KelStbPlatePoses /><KelStbDiaRibPlates /><KelStbCoords /></StbMembers>");
 }
 
-TEST(ConnectionLists, FindBaseGivesTheFirstOfItsIdOrNull) {
+TEST(ConnectionLists, TextDumpHasNoRowsOfConnectionDetails) {
+  CKelStbManager manager;
+  std::string lists;
+  for (const ListCase& c : kLists) lists += std::string("<") + c.list + ">" + Child(c, 1) + "</" + c.list + ">";
+  lists += "<KelStbJoints><KelStbJointSplice id=\"2\"/></KelStbJoints>";
+  ASSERT_TRUE(LoadText(manager, MemberDocument("1.4", lists)));
+  EXPECT_EQ(DumpRows([&manager](std::FILE* file) { MembersOf(manager).Dump(file); }), L"");
+}
+
+TEST(ConnectionLists, FindersGiveTheFirstOfTheIdOrNull) {
   CKelStbManager manager;
   EXPECT_EQ(manager.FindBase(1), nullptr);
+  EXPECT_EQ(MembersOf(manager).GetPanelzs()->FindPanelz(1), nullptr);
   ASSERT_TRUE(LoadText(manager, MemberDocument("1.4", "<KelStbBases><KelStbBase id=\"5\" thick=\"1\"/>"
-                                                      "<KelStbBase id=\"5\" thick=\"2\"/></KelStbBases>")));
+                                                      "<KelStbBase id=\"5\" thick=\"2\"/></KelStbBases>"
+                                                      "<KelStbPanelZones><KelStbPanelZone id=\"5\" thick=\"3\"/>"
+                                                      "<KelStbPanelZone id=\"5\" thick=\"4\"/></KelStbPanelZones>")));
   ASSERT_NE(manager.FindBase(5), nullptr);
   EXPECT_EQ(manager.FindBase(5)->GetThick(), 1.0);
+  ASSERT_NE(MembersOf(manager).GetPanelzs()->FindPanelz(5), nullptr);
+  EXPECT_EQ(MembersOf(manager).GetPanelzs()->FindPanelz(5)->GetThick(), 3.0);
   EXPECT_EQ(manager.FindBase(6), nullptr);
   EXPECT_EQ(manager.FindBase(INT_MIN), nullptr);
+  EXPECT_EQ(MembersOf(manager).GetPanelzs()->FindPanelz(6), nullptr);
 }
 
 TEST(ConnectionLists, AddsContinuePastLoadedIdsAndFailWhenNoIdIsLeft) {

@@ -1,0 +1,11 @@
+// CKelStbJointShapeCrossXFlange: the flange splice of the X direction of a cross joint shape.
+#include "joints/KelStbJointShapeCrossXFlange.h"
+
+const wchar_t* const CKelStbJointShapeCrossXFlange::ElementName = L"StbJointShapeCrossXFlange";
+
+CKelStbJointShapeCrossXFlange::CKelStbJointShapeCrossXFlange(CKelStbManager* pManager)
+    : CKelStbJointShapeHFlange(pManager) {}
+
+CKelStbJointShapeCrossXFlange::~CKelStbJointShapeCrossXFlange() = default;
+
+const wchar_t* CKelStbJointShapeCrossXFlange::GetElementName() const { return ElementName; }

@@ -1,0 +1,10 @@
+// CKelStbJointShapeTFlangeH: the flange splice of the H member of a T joint shape.
+#include "joints/KelStbJointShapeTFlangeH.h"
+
+const wchar_t* const CKelStbJointShapeTFlangeH::ElementName = L"StbJointShapeTFlangeH";
+
+CKelStbJointShapeTFlangeH::CKelStbJointShapeTFlangeH(CKelStbManager* pManager) : CKelStbJointShapeHFlange(pManager) {}
+
+CKelStbJointShapeTFlangeH::~CKelStbJointShapeTFlangeH() = default;
+
+const wchar_t* CKelStbJointShapeTFlangeH::GetElementName() const { return ElementName; }

@@ -1,0 +1,10 @@
+// CKelStbJointShapeTFlangeT: the flange splice of the T member of a T joint shape.
+#include "joints/KelStbJointShapeTFlangeT.h"
+
+const wchar_t* const CKelStbJointShapeTFlangeT::ElementName = L"StbJointShapeTFlangeT";
+
+CKelStbJointShapeTFlangeT::CKelStbJointShapeTFlangeT(CKelStbManager* pManager) : CKelStbJointShapeHFlange(pManager) {}
+
+CKelStbJointShapeTFlangeT::~CKelStbJointShapeTFlangeT() = default;
+
+const wchar_t* CKelStbJointShapeTFlangeT::GetElementName() const { return ElementName; }

@@ -1,0 +1,10 @@
+// CKelStbJointShapeTWebHLong: the long web splice of the H member of a T joint shape.
+#include "joints/KelStbJointShapeTWebHLong.h"
+
+const wchar_t* const CKelStbJointShapeTWebHLong::ElementName = L"StbJointShapeTWebHLong";
+
+CKelStbJointShapeTWebHLong::CKelStbJointShapeTWebHLong(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
+
+CKelStbJointShapeTWebHLong::~CKelStbJointShapeTWebHLong() = default;
+
+const wchar_t* CKelStbJointShapeTWebHLong::GetElementName() const { return ElementName; }

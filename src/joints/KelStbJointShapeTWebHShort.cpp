@@ -1,0 +1,10 @@
+// CKelStbJointShapeTWebHShort: the short web splice of the H member of a T joint shape.
+#include "joints/KelStbJointShapeTWebHShort.h"
+
+const wchar_t* const CKelStbJointShapeTWebHShort::ElementName = L"StbJointShapeTWebHShort";
+
+CKelStbJointShapeTWebHShort::CKelStbJointShapeTWebHShort(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
+
+CKelStbJointShapeTWebHShort::~CKelStbJointShapeTWebHShort() = default;
+
+const wchar_t* CKelStbJointShapeTWebHShort::GetElementName() const { return ElementName; }

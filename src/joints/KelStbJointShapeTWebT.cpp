@@ -1,0 +1,10 @@
+// CKelStbJointShapeTWebT: the web splice of the T member of a T joint shape.
+#include "joints/KelStbJointShapeTWebT.h"
+
+const wchar_t* const CKelStbJointShapeTWebT::ElementName = L"StbJointShapeTWebT";
+
+CKelStbJointShapeTWebT::CKelStbJointShapeTWebT(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
+
+CKelStbJointShapeTWebT::~CKelStbJointShapeTWebT() = default;
+
+const wchar_t* CKelStbJointShapeTWebT::GetElementName() const { return ElementName; }

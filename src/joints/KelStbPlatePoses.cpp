@@ -1,0 +1,20 @@
+// CKelStbPlatePoses: the plate position list.
+#include "joints/KelStbPlatePoses.h"
+
+const KelStbMemberListNames CKelStbPlatePoses::Names = {
+    .className = L"CKelStbPlatePoses",
+    .list1x = L"KelStbPlatePoses",
+    .list20 = L"KelStbPlatePoses",
+    .child1x = CKelStbPlatePos::ElementName,
+    .child20 = CKelStbPlatePos::ElementName,
+    .writeEmptyIn20 = true,
+};
+
+CKelStbPlatePoses::CKelStbPlatePoses(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
+
+CKelStbPlatePoses::~CKelStbPlatePoses() = default;
+
+int CKelStbPlatePoses::AddPlatePos(int idPl, int kind, const double* pPos, const double* pVec, const double* pVecY,
+                                   double swingAngle, double postAngle) {
+  return AddItem(idPl, kind, pPos, pVec, pVecY, swingAngle, postAngle);
+}
