@@ -37,7 +37,7 @@ class CLocaleScope {
 
 enum class LengthKind { None, Char, Short, Long, LongLong, LongDouble, IntMax, Size, PtrDiff, Int32 };
 
-struct Spec {
+struct Conversion {
   std::string flags;
   int width = -1;
   int precision = -1;
@@ -46,9 +46,9 @@ struct Spec {
   bool wideFlag = false;    // l or w on %s/%c
 };
 
-void Pad(std::wstring& out, const Spec& spec, std::wstring_view body) {
-  size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
-  bool left = spec.flags.find('-') != std::string::npos;
+void Pad(std::wstring& out, const Conversion& conv, std::wstring_view body) {
+  size_t width = conv.width > 0 ? static_cast<size_t>(conv.width) : 0;
+  bool left = conv.flags.find('-') != std::string::npos;
   if (!left && body.size() < width) out.append(width - body.size(), L' ');
   out.append(body);
   if (left && body.size() < width) out.append(width - body.size(), L' ');
@@ -59,15 +59,15 @@ void AppendAscii(std::wstring& out, const char* first, const char* last) { out.a
 // Formats one numeric conversion through snprintf (under the "C" locale) and appends it widened. The plain
 // %d and %f of every attribute written take a shorter road through to_chars, which gives the same digits.
 template <typename T>
-bool AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifier, char conversion, T value) {
-  if (spec.flags.empty() && spec.width < 0) {
+bool AppendNumber(std::wstring& out, const Conversion& conv, const char* lengthModifier, char conversion, T value) {
+  if (conv.flags.empty() && conv.width < 0) {
     char digits[400];
     std::to_chars_result result{};
     if constexpr (std::is_same_v<T, long long>) {
-      if (conversion == 'd' && spec.precision < 0) result = std::to_chars(digits, digits + sizeof digits, value);
+      if (conversion == 'd' && conv.precision < 0) result = std::to_chars(digits, digits + sizeof digits, value);
     } else if constexpr (std::is_same_v<T, double>) {
       if (conversion == 'f' && std::isfinite(value) && std::fabs(value) < 1e300) {
-        int precision = spec.precision < 0 ? 6 : spec.precision;
+        int precision = conv.precision < 0 ? 6 : conv.precision;
         if (precision <= 20) {
           result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
         }
@@ -79,11 +79,11 @@ bool AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifie
     }
   }
   std::string format(1, '%');
-  format += spec.flags;
-  if (spec.width >= 0) format += std::to_string(spec.width);
-  if (spec.precision >= 0) {
+  format += conv.flags;
+  if (conv.width >= 0) format += std::to_string(conv.width);
+  if (conv.precision >= 0) {
     format += '.';
-    format += std::to_string(spec.precision);
+    format += std::to_string(conv.precision);
   }
   format += lengthModifier;
   format += conversion;
@@ -145,7 +145,7 @@ unsigned long long UnsignedArgument(LengthKind length, va_list& args) {
   return 0;
 }
 
-bool AppendText(std::wstring& out, const Spec& spec, bool narrow, va_list& args) {
+bool AppendText(std::wstring& out, const Conversion& conv, bool narrow, va_list& args) {
   std::wstring narrowText;
   std::wstring_view text;
   if (narrow) {
@@ -161,14 +161,14 @@ bool AppendText(std::wstring& out, const Spec& spec, bool narrow, va_list& args)
     const wchar_t* value = va_arg(args, const wchar_t*);
     text = value == nullptr ? std::wstring_view(L"(null)") : std::wstring_view(value);
   }
-  if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision)) {
-    text = text.substr(0, static_cast<size_t>(spec.precision));
+  if (conv.precision >= 0 && text.size() > static_cast<size_t>(conv.precision)) {
+    text = text.substr(0, static_cast<size_t>(conv.precision));
   }
-  Pad(out, spec, text);
+  Pad(out, conv, text);
   return true;
 }
 
-bool AppendChar(std::wstring& out, const Spec& spec, bool narrow, va_list& args) {
+bool AppendChar(std::wstring& out, const Conversion& conv, bool narrow, va_list& args) {
   wchar_t c;
   if (narrow) {
     char byte = static_cast<char>(va_arg(args, int));
@@ -178,11 +178,11 @@ bool AppendChar(std::wstring& out, const Spec& spec, bool narrow, va_list& args)
   } else {
     c = static_cast<wchar_t>(va_arg(args, wint_t));
   }
-  Pad(out, spec, std::wstring_view(&c, 1));
+  Pad(out, conv, std::wstring_view(&c, 1));
   return true;
 }
 
-bool AppendPointer(std::wstring& out, const Spec& spec, va_list& args) {
+bool AppendPointer(std::wstring& out, const Conversion& conv, va_list& args) {
   // Windows prints a pointer as 16 upper-case hexadecimal digits.
   auto value = reinterpret_cast<uintptr_t>(va_arg(args, void*));
   wchar_t digits[17];
@@ -190,7 +190,7 @@ bool AppendPointer(std::wstring& out, const Spec& spec, va_list& args) {
     digits[i] = L"0123456789ABCDEF"[value & 0xF];
     value >>= 4;
   }
-  Pad(out, spec, std::wstring_view(digits, 16));
+  Pad(out, conv, std::wstring_view(digits, 16));
   return true;
 }
 
@@ -219,83 +219,83 @@ bool FormatAll(std::wstring& out, const wchar_t* format, va_list& args) {
       out.push_back(L'%');
       continue;
     }
-    Spec spec;
+    Conversion conv;
     for (; *p == L'-' || *p == L'+' || *p == L' ' || *p == L'#' || *p == L'0'; ++p) {
-      if (spec.flags.find(static_cast<char>(*p)) == std::string::npos) spec.flags.push_back(static_cast<char>(*p));
+      if (conv.flags.find(static_cast<char>(*p)) == std::string::npos) conv.flags.push_back(static_cast<char>(*p));
     }
     if (*p == L'*') {
       int width = va_arg(args, int);
       if (width < 0) {
-        if (spec.flags.find('-') == std::string::npos) spec.flags.push_back('-');
+        if (conv.flags.find('-') == std::string::npos) conv.flags.push_back('-');
         width = width == INT_MIN ? INT_MAX : -width;
       }
-      spec.width = width;
+      conv.width = width;
       ++p;
     } else if (*p >= L'1' && *p <= L'9') {
-      if (!ParseNumber(p, spec.width)) return false;
+      if (!ParseNumber(p, conv.width)) return false;
     }
     if (*p == L'.') {
       ++p;
       if (*p == L'*') {
         int precision = va_arg(args, int);
-        spec.precision = precision < 0 ? -1 : precision;
+        conv.precision = precision < 0 ? -1 : precision;
         ++p;
       } else if (*p >= L'0' && *p <= L'9') {
-        if (!ParseNumber(p, spec.precision)) return false;
+        if (!ParseNumber(p, conv.precision)) return false;
       } else {
-        spec.precision = 0;
+        conv.precision = 0;
       }
     }
     switch (*p) {
       case L'h':
         if (p[1] == L'h') {
           ++p;
-          spec.length = LengthKind::Char;
+          conv.length = LengthKind::Char;
         } else {
-          spec.length = LengthKind::Short;
+          conv.length = LengthKind::Short;
         }
-        spec.narrowFlag = true;
+        conv.narrowFlag = true;
         ++p;
         break;
       case L'l':
         if (p[1] == L'l') {
           ++p;
-          spec.length = LengthKind::LongLong;
+          conv.length = LengthKind::LongLong;
         } else {
-          spec.length = LengthKind::Long;
+          conv.length = LengthKind::Long;
         }
-        spec.wideFlag = true;
+        conv.wideFlag = true;
         ++p;
         break;
       case L'w':
-        spec.wideFlag = true;
+        conv.wideFlag = true;
         ++p;
         break;
       case L'L':
-        spec.length = LengthKind::LongDouble;
+        conv.length = LengthKind::LongDouble;
         ++p;
         break;
       case L'j':
-        spec.length = LengthKind::IntMax;
+        conv.length = LengthKind::IntMax;
         ++p;
         break;
       case L'z':
-        spec.length = LengthKind::Size;
+        conv.length = LengthKind::Size;
         ++p;
         break;
       case L't':
-        spec.length = LengthKind::PtrDiff;
+        conv.length = LengthKind::PtrDiff;
         ++p;
         break;
       case L'I':
         if (p[1] == L'6' && p[2] == L'4') {
-          spec.length = LengthKind::LongLong;
+          conv.length = LengthKind::LongLong;
           p += 3;
         } else if (p[1] == L'3' && p[2] == L'2') {
-          spec.length = LengthKind::Int32;
+          conv.length = LengthKind::Int32;
           p += 3;
         } else {
-          spec.length = LengthKind::Size;
+          conv.length = LengthKind::Size;
           ++p;
         }
         break;
@@ -306,13 +306,13 @@ bool FormatAll(std::wstring& out, const wchar_t* format, va_list& args) {
     switch (*p) {
       case L'd':
       case L'i':
-        ok = AppendNumber(out, spec, "ll", 'd', SignedArgument(spec.length, args));
+        ok = AppendNumber(out, conv, "ll", 'd', SignedArgument(conv.length, args));
         break;
       case L'u':
       case L'o':
       case L'x':
       case L'X':
-        ok = AppendNumber(out, spec, "ll", static_cast<char>(*p), UnsignedArgument(spec.length, args));
+        ok = AppendNumber(out, conv, "ll", static_cast<char>(*p), UnsignedArgument(conv.length, args));
         break;
       case L'f':
       case L'F':
@@ -322,26 +322,26 @@ bool FormatAll(std::wstring& out, const wchar_t* format, va_list& args) {
       case L'G':
       case L'a':
       case L'A':
-        if (spec.length == LengthKind::LongDouble) {
-          ok = AppendNumber(out, spec, "L", static_cast<char>(*p), va_arg(args, long double));
+        if (conv.length == LengthKind::LongDouble) {
+          ok = AppendNumber(out, conv, "L", static_cast<char>(*p), va_arg(args, long double));
         } else {
-          ok = AppendNumber(out, spec, "", static_cast<char>(*p), va_arg(args, double));
+          ok = AppendNumber(out, conv, "", static_cast<char>(*p), va_arg(args, double));
         }
         break;
       case L's':
-        ok = AppendText(out, spec, spec.narrowFlag && !spec.wideFlag, args);
+        ok = AppendText(out, conv, conv.narrowFlag && !conv.wideFlag, args);
         break;
       case L'S':
-        ok = AppendText(out, spec, !spec.wideFlag, args);
+        ok = AppendText(out, conv, !conv.wideFlag, args);
         break;
       case L'c':
-        ok = AppendChar(out, spec, spec.narrowFlag && !spec.wideFlag, args);
+        ok = AppendChar(out, conv, conv.narrowFlag && !conv.wideFlag, args);
         break;
       case L'C':
-        ok = AppendChar(out, spec, !spec.wideFlag, args);
+        ok = AppendChar(out, conv, !conv.wideFlag, args);
         break;
       case L'p':
-        ok = AppendPointer(out, spec, args);
+        ok = AppendPointer(out, conv, args);
         break;
       default:
         // %n, an unknown conversion, or a format that ends inside a conversion.
