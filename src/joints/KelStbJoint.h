@@ -68,6 +68,16 @@ protected:
   static bool SaveJoint(kel::XmlWriter& writer, T& joint, KelStbAttributeTable<T> table, const wchar_t* className,
                         const std::function<bool(const KelStbAttribute<T>&)>& writes = nullptr);
 
+  // Writes the row's attribute under another rule than its own (band: the half width for OutsideBand): for data
+  // a kind reads but its own rules never write, so that a joint read from a file keeps it on saving.
+  template <class T>
+  static bool SaveAttributeAs(kel::XmlWriter& writer, T& joint, KelStbAttribute<T> row, WriteRule rule,
+                              const wchar_t* className, double band = 0.0) {
+    row.write = rule;
+    row.band = band;
+    return SaveAttributes<T>(writer, joint, {&row, 1}, className);
+  }
+
   // Whether the row reads and writes that member (for kinds whose Save writes some rows only under a rule).
   template <class T, class M>
   static bool IsRowOf(const KelStbAttribute<T>& row, M T::*member) {

@@ -43,13 +43,25 @@ bool CKelStbJointBraceBar::Save(kel::XmlWriter& writer) {
   if (!SaveStart(writer, *this, kClassName)) return false;
   if (!CKelStbJoint::Save(writer)) return false;
   // Of the section-steel attributes a bar brace keeps only the plate, its grade and its bolt run.
-  for (const KelStbAttribute<SS>& row : CKelStbJointBraceSecSteel::kAttributes) {
-    const bool kept = IsRowOf(row, &BB::m_dThick) || IsRowOf(row, &BB::m_sStrength) ||
-                      IsRowOf(row, &BB::m_nIdBolt) || IsRowOf(row, &BB::m_nIdBoltNum) ||
-                      IsRowOf(row, &BB::m_dBoltOffset);
-    if (kept && !SaveAttributes<SS>(writer, *this, {&row, 1}, kClassName)) return false;
-  }
+  const auto isKept = [](const KelStbAttribute<SS>& row) {
+    return IsRowOf(row, &BB::m_dThick) || IsRowOf(row, &BB::m_sStrength) || IsRowOf(row, &BB::m_nIdBolt) ||
+           IsRowOf(row, &BB::m_nIdBoltNum) || IsRowOf(row, &BB::m_dBoltOffset);
+  };
+  for (const KelStbAttribute<SS>& row : CKelStbJointBraceSecSteel::kAttributes)
+    if (isKept(row) && !SaveAttributes<SS>(writer, *this, {&row, 1}, kClassName)) return false;
   if (!SaveAttributes<BB>(writer, *this, kAttributes, kClassName)) return false;
+  // The other section-steel attributes it reads go back last, so that a bar brace read from a file keeps them:
+  // the angles and lengths when set, the splice plate and gus clear under the section-steel rule (a splice
+  // plate id below 0 means none).
+  const bool hasSplice = m_nIdPlateSpl >= 0;
+  for (const KelStbAttribute<SS>& row : CKelStbJointBraceSecSteel::kAttributes) {
+    if (isKept(row)) continue;
+    const bool isSplice = IsRowOf(row, &BB::m_nIdPlateSpl) || IsRowOf(row, &BB::m_dGusClear);
+    if (isSplice && !hasSplice) continue;
+    const bool written = isSplice ? SaveAttributes<SS>(writer, *this, {&row, 1}, kClassName)
+                                  : SaveAttributeAs<SS>(writer, *this, row, WriteRule::WhenSet, kClassName);
+    if (!written) return false;
+  }
   return SaveEnd(writer, *this, kClassName);
 }
 

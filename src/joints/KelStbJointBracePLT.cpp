@@ -37,13 +37,19 @@ bool CKelStbJointBracePLT::Save(kel::XmlWriter& writer) {
   if (!SaveStart(writer, *this, kClassName)) return false;
   if (!CKelStbJoint::Save(writer)) return false;
   if (!SaveAttributes<PLT>(writer, *this, kAttributes, kClassName)) return false;
-  // The bt edge sizes are never written; the edge weight and grade always, whatever the kind text holds.
+  // The bt edge sizes wait for the end; the edge weight and grade are written always, whatever the kind holds.
+  const auto isEdgeSize = [](const KelStbAttribute<GC>& row) {
+    return IsRowOf(row, &PLT::m_dBtEdgeA) || IsRowOf(row, &PLT::m_dBtEdgeB) || IsRowOf(row, &PLT::m_dBtEdgeT);
+  };
   const bool hasSplice = m_nIdPlateSpl >= 0;
   for (const KelStbAttribute<GC>& row : GC::kAttributes) {
-    if (IsRowOf(row, &PLT::m_dBtEdgeA) || IsRowOf(row, &PLT::m_dBtEdgeB) || IsRowOf(row, &PLT::m_dBtEdgeT)) continue;
+    if (isEdgeSize(row)) continue;
     if (!hasSplice && (IsRowOf(row, &PLT::m_nIdPlateSpl) || IsRowOf(row, &PLT::m_dGusClear))) continue;
     if (!SaveAttributes<GC>(writer, *this, {&row, 1}, kClassName)) return false;
   }
+  // The bt edge sizes it reads go back last, when set, so that a plate brace read from a file keeps them.
+  for (const KelStbAttribute<GC>& row : GC::kAttributes)
+    if (isEdgeSize(row) && !SaveAttributeAs<GC>(writer, *this, row, WriteRule::WhenSet, kClassName)) return false;
   return SaveEnd(writer, *this, kClassName);
 }
 

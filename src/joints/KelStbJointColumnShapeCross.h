@@ -2,13 +2,7 @@
 // design with its common part and the flange and web splices of the X and the Y direction.
 #pragma once
 
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <tuple>
-
 #include "core/KelStbAttributeTable.h"
-#include "core/KelStbElement.h"
 #include "joints/KelStbJointShapeCross.h"
 #include "joints/KelStbJointShapeCrossXFlange.h"
 #include "joints/KelStbJointShapeCrossXWebLong.h"
@@ -16,52 +10,45 @@
 #include "joints/KelStbJointShapeCrossYFlange.h"
 #include "joints/KelStbJointShapeCrossYWebLong.h"
 #include "joints/KelStbJointShapeCrossYWebShort.h"
+#include "joints/KelStbJointShapeSlots.h"
 
-class CKelStbJointColumnShapeCross : public CKelStbIdElement {
+// The part slots are the base's arguments after the class, in slot order; Load, Save and Dump are those
+// of kel::joints::JointShape.
+class CKelStbJointColumnShapeCross
+    : public kel::joints::JointShape<CKelStbJointColumnShapeCross,
+                                     CKelStbJointShapeCross,
+                                     CKelStbJointShapeCrossXFlange,
+                                     CKelStbJointShapeCrossXWebLong,
+                                     CKelStbJointShapeCrossXWebShort,
+                                     CKelStbJointShapeCrossYFlange,
+                                     CKelStbJointShapeCrossYWebLong,
+                                     CKelStbJointShapeCrossYWebShort> {
 public:
-  explicit CKelStbJointColumnShapeCross(CKelStbManager* pManager);
-  // Deletes the parts in slot order.
-  ~CKelStbJointColumnShapeCross() override;
-
-  bool Load(kel::XmlReader& reader) override;
-  // "id" always (an unset id gives -2147483648), "joint_name" and "joint_mark" always
-  // (also empty), then the parts that exist in slot order.
-  bool Save(kel::XmlWriter& writer) override;
-  const wchar_t* GetElementName() const override;
-  static const wchar_t* const ElementName;
+  using JointShape::JointShape;
 
   // The part of the slot, created when absent and bCreate is set; null otherwise. Owned by the joint shape.
-  CKelStbJointShapeCross* GetShapeCross(bool bCreate);
-  CKelStbJointShapeCrossXFlange* GetShapeCrossXFlange(bool bCreate);
-  CKelStbJointShapeCrossXWebLong* GetShapeCrossXWebLong(bool bCreate);
-  CKelStbJointShapeCrossXWebShort* GetShapeCrossXWebShort(bool bCreate);
-  CKelStbJointShapeCrossYFlange* GetShapeCrossYFlange(bool bCreate);
-  CKelStbJointShapeCrossYWebLong* GetShapeCrossYWebLong(bool bCreate);
-  CKelStbJointShapeCrossYWebShort* GetShapeCrossYWebShort(bool bCreate);
-
-  const std::wstring& GetJointName() const { return m_sJointName; }
-  const std::wstring& GetJointMark() const { return m_sJointMark; }
-
-  // The parts' rows in slot order, then the joint shape's own header and value rows.
-  void Dump(std::FILE* file) const;
-
-  static const KelStbAttribute<CKelStbJointColumnShapeCross> kAttributes[];
-
-private:
-  template <class Self>
-  static auto Slots(Self& self) {
-    return std::tie(self.m_pShapeCross, self.m_pShapeCrossXFlange, self.m_pShapeCrossXWebLong,
-                    self.m_pShapeCrossXWebShort, self.m_pShapeCrossYFlange, self.m_pShapeCrossYWebLong,
-                    self.m_pShapeCrossYWebShort);
+  CKelStbJointShapeCross* GetShapeCross(bool bCreate) { return Part<CKelStbJointShapeCross>(bCreate); }
+  CKelStbJointShapeCrossXFlange* GetShapeCrossXFlange(bool bCreate) {
+    return Part<CKelStbJointShapeCrossXFlange>(bCreate);
+  }
+  CKelStbJointShapeCrossXWebLong* GetShapeCrossXWebLong(bool bCreate) {
+    return Part<CKelStbJointShapeCrossXWebLong>(bCreate);
+  }
+  CKelStbJointShapeCrossXWebShort* GetShapeCrossXWebShort(bool bCreate) {
+    return Part<CKelStbJointShapeCrossXWebShort>(bCreate);
+  }
+  CKelStbJointShapeCrossYFlange* GetShapeCrossYFlange(bool bCreate) {
+    return Part<CKelStbJointShapeCrossYFlange>(bCreate);
+  }
+  CKelStbJointShapeCrossYWebLong* GetShapeCrossYWebLong(bool bCreate) {
+    return Part<CKelStbJointShapeCrossYWebLong>(bCreate);
+  }
+  CKelStbJointShapeCrossYWebShort* GetShapeCrossYWebShort(bool bCreate) {
+    return Part<CKelStbJointShapeCrossYWebShort>(bCreate);
   }
 
-  std::wstring m_sJointName;
-  std::wstring m_sJointMark;
-  std::unique_ptr<CKelStbJointShapeCross> m_pShapeCross;
-  std::unique_ptr<CKelStbJointShapeCrossXFlange> m_pShapeCrossXFlange;
-  std::unique_ptr<CKelStbJointShapeCrossXWebLong> m_pShapeCrossXWebLong;
-  std::unique_ptr<CKelStbJointShapeCrossXWebShort> m_pShapeCrossXWebShort;
-  std::unique_ptr<CKelStbJointShapeCrossYFlange> m_pShapeCrossYFlange;
-  std::unique_ptr<CKelStbJointShapeCrossYWebLong> m_pShapeCrossYWebLong;
-  std::unique_ptr<CKelStbJointShapeCrossYWebShort> m_pShapeCrossYWebShort;
+  static const wchar_t* const ElementName;
+  static constexpr const wchar_t* kClassName = L"CKelStbJointColumnShapeCross";
+  // "id" always (an unset id gives -2147483648), "joint_name" and "joint_mark" always (also empty).
+  static const KelStbAttribute<CKelStbJointColumnShapeCross> kAttributes[3];
 };

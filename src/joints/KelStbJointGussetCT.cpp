@@ -64,11 +64,24 @@ void CKelStbJointGussetCT::LoadAttributeValue(const std::wstring& name, const st
 bool CKelStbJointGussetCT::Save(kel::XmlWriter& writer) {
   const bool isBt = m_sKind == kKindBt;
   const bool hasSplice = m_nIdPlateSpl >= 0;
-  return SaveJoint<GC>(writer, *this, kAttributes, kClassName, [isBt, hasSplice](const KelStbAttribute<GC>& row) {
-    if (IsRowOf(row, &GC::m_dBtEdgeWeight) || IsRowOf(row, &GC::m_sBtEdgeStrength)) return isBt;
-    if (IsRowOf(row, &GC::m_nIdPlateSpl) || IsRowOf(row, &GC::m_dGusClear)) return hasSplice;
-    return true;
-  });
+  if (!SaveStart(writer, *this, kClassName)) return false;
+  if (!CKelStbJoint::Save(writer)) return false;
+  const auto isBtEdge = [](const KelStbAttribute<GC>& row) {
+    return IsRowOf(row, &GC::m_dBtEdgeWeight) || IsRowOf(row, &GC::m_sBtEdgeStrength);
+  };
+  for (const KelStbAttribute<GC>& row : kAttributes) {
+    if (isBtEdge(row) && !isBt) continue;
+    if ((IsRowOf(row, &GC::m_nIdPlateSpl) || IsRowOf(row, &GC::m_dGusClear)) && !hasSplice) continue;
+    if (!SaveAttributes<GC>(writer, *this, {&row, 1}, kClassName)) return false;
+  }
+  // Another kind still reads the bt edge weight and grade: they go back last, so that nothing read from a file
+  // is lost on saving. Load gives 0.0 and an empty text where they are missing, so those are left out.
+  for (const KelStbAttribute<GC>& row : kAttributes) {
+    if (isBt || !isBtEdge(row)) continue;
+    const WriteRule rule = IsRowOf(row, &GC::m_dBtEdgeWeight) ? WriteRule::OutsideBand : WriteRule::WhenSet;
+    if (!SaveAttributeAs<GC>(writer, *this, row, rule, kClassName)) return false;
+  }
+  return SaveEnd(writer, *this, kClassName);
 }
 
 bool CKelStbJointGussetCT::Set(int id, const wchar_t* szName, const wchar_t* szKind, const wchar_t* szAttachFace,

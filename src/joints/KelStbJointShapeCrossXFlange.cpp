@@ -2,10 +2,3 @@
 #include "joints/KelStbJointShapeCrossXFlange.h"
 
 const wchar_t* const CKelStbJointShapeCrossXFlange::ElementName = L"StbJointShapeCrossXFlange";
-
-CKelStbJointShapeCrossXFlange::CKelStbJointShapeCrossXFlange(CKelStbManager* pManager)
-    : CKelStbJointShapeHFlange(pManager) {}
-
-CKelStbJointShapeCrossXFlange::~CKelStbJointShapeCrossXFlange() = default;
-
-const wchar_t* CKelStbJointShapeCrossXFlange::GetElementName() const { return ElementName; }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHFlange.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossXFlange : public CKelStbJointShapeHFlange {
+class CKelStbJointShapeCrossXFlange
+    : public kel::joints::NamedPart<CKelStbJointShapeHFlange, CKelStbJointShapeCrossXFlange> {
 public:
-  explicit CKelStbJointShapeCrossXFlange(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossXFlange() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

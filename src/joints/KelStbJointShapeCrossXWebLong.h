@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossXWebLong : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeCrossXWebLong
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeCrossXWebLong> {
 public:
-  explicit CKelStbJointShapeCrossXWebLong(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossXWebLong() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -2,10 +2,3 @@
 #include "joints/KelStbJointShapeCrossXWebShort.h"
 
 const wchar_t* const CKelStbJointShapeCrossXWebShort::ElementName = L"StbJointShapeCrossXWebShort";
-
-CKelStbJointShapeCrossXWebShort::CKelStbJointShapeCrossXWebShort(CKelStbManager* pManager)
-    : CKelStbJointShapeHWeb(pManager) {}
-
-CKelStbJointShapeCrossXWebShort::~CKelStbJointShapeCrossXWebShort() = default;
-
-const wchar_t* CKelStbJointShapeCrossXWebShort::GetElementName() const { return ElementName; }

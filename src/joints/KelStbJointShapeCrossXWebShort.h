@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossXWebShort : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeCrossXWebShort
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeCrossXWebShort> {
 public:
-  explicit CKelStbJointShapeCrossXWebShort(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossXWebShort() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -2,10 +2,3 @@
 #include "joints/KelStbJointShapeCrossYFlange.h"
 
 const wchar_t* const CKelStbJointShapeCrossYFlange::ElementName = L"StbJointShapeCrossYFlange";
-
-CKelStbJointShapeCrossYFlange::CKelStbJointShapeCrossYFlange(CKelStbManager* pManager)
-    : CKelStbJointShapeHFlange(pManager) {}
-
-CKelStbJointShapeCrossYFlange::~CKelStbJointShapeCrossYFlange() = default;
-
-const wchar_t* CKelStbJointShapeCrossYFlange::GetElementName() const { return ElementName; }

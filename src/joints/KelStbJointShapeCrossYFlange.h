@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHFlange.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossYFlange : public CKelStbJointShapeHFlange {
+class CKelStbJointShapeCrossYFlange
+    : public kel::joints::NamedPart<CKelStbJointShapeHFlange, CKelStbJointShapeCrossYFlange> {
 public:
-  explicit CKelStbJointShapeCrossYFlange(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossYFlange() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossYWebLong : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeCrossYWebLong
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeCrossYWebLong> {
 public:
-  explicit CKelStbJointShapeCrossYWebLong(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossYWebLong() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

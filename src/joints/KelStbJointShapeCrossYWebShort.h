@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeCrossYWebShort : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeCrossYWebShort
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeCrossYWebShort> {
 public:
-  explicit CKelStbJointShapeCrossYWebShort(CKelStbManager* pManager);
-  ~CKelStbJointShapeCrossYWebShort() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

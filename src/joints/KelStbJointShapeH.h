@@ -16,7 +16,7 @@ struct stStbJointShapeH {
   std::wstring jointMark;
   std::wstring strengthPlate;
   std::wstring strengthBolt;
-  int boltDiameter = INT_MIN;   // gives the bolt name "M" followed by the diameter
+  int boltDiameter = INT_MIN;   // gives the bolt name "M" followed by the diameter ("M-2147483648" when unset)
   double clearance = DBL_MIN;
   bool hasFlange = false;       // whether the joint shape gets a flange splice
   bool isZigzag = false;

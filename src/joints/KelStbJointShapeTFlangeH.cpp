@@ -2,9 +2,3 @@
 #include "joints/KelStbJointShapeTFlangeH.h"
 
 const wchar_t* const CKelStbJointShapeTFlangeH::ElementName = L"StbJointShapeTFlangeH";
-
-CKelStbJointShapeTFlangeH::CKelStbJointShapeTFlangeH(CKelStbManager* pManager) : CKelStbJointShapeHFlange(pManager) {}
-
-CKelStbJointShapeTFlangeH::~CKelStbJointShapeTFlangeH() = default;
-
-const wchar_t* CKelStbJointShapeTFlangeH::GetElementName() const { return ElementName; }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHFlange.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeTFlangeH : public CKelStbJointShapeHFlange {
+class CKelStbJointShapeTFlangeH
+    : public kel::joints::NamedPart<CKelStbJointShapeHFlange, CKelStbJointShapeTFlangeH> {
 public:
-  explicit CKelStbJointShapeTFlangeH(CKelStbManager* pManager);
-  ~CKelStbJointShapeTFlangeH() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

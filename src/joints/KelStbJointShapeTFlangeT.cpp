@@ -2,9 +2,3 @@
 #include "joints/KelStbJointShapeTFlangeT.h"
 
 const wchar_t* const CKelStbJointShapeTFlangeT::ElementName = L"StbJointShapeTFlangeT";
-
-CKelStbJointShapeTFlangeT::CKelStbJointShapeTFlangeT(CKelStbManager* pManager) : CKelStbJointShapeHFlange(pManager) {}
-
-CKelStbJointShapeTFlangeT::~CKelStbJointShapeTFlangeT() = default;
-
-const wchar_t* CKelStbJointShapeTFlangeT::GetElementName() const { return ElementName; }

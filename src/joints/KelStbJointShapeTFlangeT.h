@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHFlange.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeTFlangeT : public CKelStbJointShapeHFlange {
+class CKelStbJointShapeTFlangeT
+    : public kel::joints::NamedPart<CKelStbJointShapeHFlange, CKelStbJointShapeTFlangeT> {
 public:
-  explicit CKelStbJointShapeTFlangeT(CKelStbManager* pManager);
-  ~CKelStbJointShapeTFlangeT() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -2,9 +2,3 @@
 #include "joints/KelStbJointShapeTWebHLong.h"
 
 const wchar_t* const CKelStbJointShapeTWebHLong::ElementName = L"StbJointShapeTWebHLong";
-
-CKelStbJointShapeTWebHLong::CKelStbJointShapeTWebHLong(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
-
-CKelStbJointShapeTWebHLong::~CKelStbJointShapeTWebHLong() = default;
-
-const wchar_t* CKelStbJointShapeTWebHLong::GetElementName() const { return ElementName; }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeTWebHLong : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeTWebHLong
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeTWebHLong> {
 public:
-  explicit CKelStbJointShapeTWebHLong(CKelStbManager* pManager);
-  ~CKelStbJointShapeTWebHLong() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -2,9 +2,3 @@
 #include "joints/KelStbJointShapeTWebHShort.h"
 
 const wchar_t* const CKelStbJointShapeTWebHShort::ElementName = L"StbJointShapeTWebHShort";
-
-CKelStbJointShapeTWebHShort::CKelStbJointShapeTWebHShort(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
-
-CKelStbJointShapeTWebHShort::~CKelStbJointShapeTWebHShort() = default;
-
-const wchar_t* CKelStbJointShapeTWebHShort::GetElementName() const { return ElementName; }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeTWebHShort : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeTWebHShort
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeTWebHShort> {
 public:
-  explicit CKelStbJointShapeTWebHShort(CKelStbManager* pManager);
-  ~CKelStbJointShapeTWebHShort() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -2,9 +2,3 @@
 #include "joints/KelStbJointShapeTWebT.h"
 
 const wchar_t* const CKelStbJointShapeTWebT::ElementName = L"StbJointShapeTWebT";
-
-CKelStbJointShapeTWebT::CKelStbJointShapeTWebT(CKelStbManager* pManager) : CKelStbJointShapeHWeb(pManager) {}
-
-CKelStbJointShapeTWebT::~CKelStbJointShapeTWebT() = default;
-
-const wchar_t* CKelStbJointShapeTWebT::GetElementName() const { return ElementName; }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "joints/KelStbJointShapeHWeb.h"
+#include "joints/KelStbJointShapeNamedPart.h"
 
-class CKelStbJointShapeTWebT : public CKelStbJointShapeHWeb {
+class CKelStbJointShapeTWebT
+    : public kel::joints::NamedPart<CKelStbJointShapeHWeb, CKelStbJointShapeTWebT> {
 public:
-  explicit CKelStbJointShapeTWebT(CKelStbManager* pManager);
-  ~CKelStbJointShapeTWebT() override;
+  using NamedPart::NamedPart;
 
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
 };

@@ -1,5 +1,5 @@
-// Tests of the brace joints: the write orders and conditions of each kind, the attributes a kind reads but
-// never writes, the fixed values of the Set operations and the joint list creating each kind by its name.
+// Tests of the brace joints: the write orders and conditions of each kind, the attributes a kind reads and
+// writes back last, the fixed values of the Set operations and the joint list creating each kind by its name.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,7 +60,9 @@ TEST(JointBrace, AddWritesCommonThenOwnAttributesUnderTheirRules) {
        },
        "<KelStbJointBraceBar " + Common("BRACE_BAR") + "thick=\"9.000000\" strength=\"SN400\" " + kBolts +
            "hg_thick=\"6.000000\" hg_length=\"100.000000\" hg_width=\"50.000000\" hg_weld_length=\"30.000000\" "
-           "hg_gus_length=\"20.000000\" hg_strength=\"SS400\" />"},
+           "hg_gus_length=\"20.000000\" hg_strength=\"SS400\" weld_angle=\"0.000000\" steel_angle=\"0.000000\" "
+           "cut_angle=\"0.000000\" weld_lenght=\"0.000000\" steel_lenght=\"0.000000\" "
+           "weld_steel_lenght=\"0.000000\" cut_lenght=\"0.000000\" />"},
       {"plate, plt_type and id_plate first", "<KelStbJointBracePLT ",
        [](CKelStbManager& m) {
          return m.AddJointBracePLT(L"B", L"F", 9, 3, 4, 1.5, L"SN400", 8, 2, 40, kPos, 10, 11, 12, 13, 14, L"S1",
@@ -69,7 +71,8 @@ TEST(JointBrace, AddWritesCommonThenOwnAttributesUnderTheirRules) {
        "<KelStbJointBracePLT " + Common("BRACE_PLT") + "plt_type=\"5\" id_plate=\"6\" thick=\"9.000000\" "
            "strength=\"SN400\" " + kBolts + kPosText +
            "bt_cover_A=\"10.000000\" bt_cover_B=\"11.000000\" bt_cover_t=\"12.000000\" bt_weight=\"13.000000\" "
-           "bt_edge_weight=\"14.000000\" bt_strength=\"S1\" bt_edge_strength=\"S2\" />"},
+           "bt_edge_weight=\"14.000000\" bt_strength=\"S1\" bt_edge_strength=\"S2\" bt_edge_A=\"0.000000\" "
+           "bt_edge_B=\"0.000000\" bt_edge_t=\"0.000000\" />"},
       {"kame", "<KelStbJointBraceKame ",
        [](CKelStbManager& m) { return m.AddJointBraceKame(L"B", L"F", 9, 3, 4, 1.5, L"SN400", 8, 2, 40); },
        "<KelStbJointBraceKame " + Common("BRACE_KAME") + "thick=\"9.000000\" strength=\"SN400\" " + kBolts + "/>"},
@@ -112,31 +115,43 @@ TEST(JointBrace, BarSetFixesTheSectionSteelPartAndWeighsItsHgPlate) {
   EXPECT_EQ(bar.GetHgWeight(), GetWeightPL(6, 100, 50));
 }
 
-TEST(JointBrace, KindsKeepWhatTheyReadButNeverWrite) {
+// What a kind reads but its own write rules leave out goes back after its own attributes, when set, so that a
+// joint read from a file and saved again keeps it.
+TEST(JointBrace, KindsWriteBackWhatTheyReadAfterTheirOwnAttributes) {
   RecordingLog log;
   CKelStbManager manager(&log);
   CKelStbJointBraceBar bar(&manager);
   ASSERT_TRUE(LoadJointText(bar, "<KelStbJointBraceBar id=\"2\" WELD_LENGHT=\"4.5\" id_plate_spl=\"5\" "
-                                 "hg_thick=\"6\" thick=\"9\" color=\"red\"/>"));
+                                 "gus_clear=\"3\" hg_strength=\"S\" thick=\"9\" color=\"red\"/>"));
   EXPECT_EQ(bar.GetWeldLength(), 4.5);
   EXPECT_EQ(bar.GetIdPlateSpl(), 5);
-  EXPECT_EQ(bar.GetHgThick(), 6);
   EXPECT_EQ(log.lines, std::vector<std::wstring>{L"CKelStbJoint::Load 未対応の属性[color]\n"});
   const std::string barText = SaveJointText(bar);
-  EXPECT_EQ(barText.find("lenght"), std::string::npos) << barText;
-  EXPECT_EQ(barText.find("id_plate_spl"), std::string::npos) << barText;
-  EXPECT_NE(barText.find("thick=\"9.000000\""), std::string::npos) << barText;
+  const std::string barTail = "hg_strength=\"S\" weld_lenght=\"4.500000\" id_plate_spl=\"5\" gus_clear=\"3.000000\" />";
+  ASSERT_GE(barText.size(), barTail.size()) << barText;
+  EXPECT_EQ(barText.substr(barText.size() - barTail.size()), barTail) << barText;
+  CKelStbJointBraceBar barAgain(&manager);
+  ASSERT_TRUE(LoadJointText(barAgain, barText));
+  EXPECT_EQ(barAgain.GetWeldLength(), 4.5);
+  EXPECT_EQ(barAgain.GetGusClear(), 3);
 
-  // A plate brace keeps bt_edge_A but never writes the edge sizes; it writes the edge weight and grade even
-  // under a gusset CT kind.
+  // Without a splice plate the bar brace writes neither id_plate_spl nor gus_clear, as the section-steel brace.
+  ASSERT_TRUE(LoadJointText(bar, "<KelStbJointBraceBar id_plate_spl=\"-1\"/>"));
+  EXPECT_EQ(SaveJointText(bar).find("id_plate_spl"), std::string::npos);
+  EXPECT_EQ(SaveJointText(bar).find("gus_clear"), std::string::npos);
+
+  // A plate brace writes the edge weight and grade in place even under a gusset CT kind, and the bt edge sizes
+  // it read last.
   CKelStbJointBracePLT plate(&manager);
   ASSERT_TRUE(LoadJointText(plate, "<KelStbJointBracePLT kind=\"CG_GUS_CT\" bt_edge_A=\"7\" plt_type=\"2\"/>"));
   EXPECT_EQ(plate.GetBtEdgeA(), 7);
   EXPECT_EQ(plate.GetType(), 2);
   const std::string plateText = SaveJointText(plate);
-  EXPECT_EQ(plateText.find("bt_edge_A"), std::string::npos) << plateText;
   EXPECT_NE(plateText.find("bt_edge_weight="), std::string::npos) << plateText;
   EXPECT_NE(plateText.find("bt_edge_strength="), std::string::npos) << plateText;
+  const std::string plateTail = "bt_edge_strength=\"\" bt_edge_A=\"7.000000\" />";
+  ASSERT_GE(plateText.size(), plateTail.size()) << plateText;
+  EXPECT_EQ(plateText.substr(plateText.size() - plateTail.size()), plateTail) << plateText;
 }
 
 TEST(JointBrace, CrossSectionCoverNamesReadInAnyCaseAndWrittenAsSpelled) {

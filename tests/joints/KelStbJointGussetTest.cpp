@@ -66,19 +66,22 @@ std::string GussetCtElement(const std::string& kind, const std::string& idPlateS
          "id_plate_spl=\"" + idPlateSpl + "\" gus_clear=\"15\"/>";
 }
 
-TEST(JointGussetCT, EdgeAttributesAreWrittenOnlyForTheExactBtKind) {
+// Only the exact bt kind writes the edge weight and grade in their places; another kind, which still reads
+// them, writes them back last.
+TEST(JointGussetCT, EdgeAttributesSitInPlaceOnlyForTheExactBtKind) {
   struct Case {
     std::string kind;
     std::string idPlateSpl;
     std::string tail;  // what follows bt_weight in the saved element
   };
+  const std::string edgeLast = "bt_edge_weight=\"2.500000\" bt_edge_strength=\"SN490\" />";
   const Case cases[] = {
-      {"CG_GUS_CT", "-1", "bt_weight=\"1.500000\" bt_strength=\"SS400\" />"},
-      {"cg_gus_bt", "-1", "bt_weight=\"1.500000\" bt_strength=\"SS400\" />"},
+      {"CG_GUS_CT", "-1", "bt_weight=\"1.500000\" bt_strength=\"SS400\" " + edgeLast},
+      {"cg_gus_bt", "-1", "bt_weight=\"1.500000\" bt_strength=\"SS400\" " + edgeLast},
       {"CG_GUS_BT", "-1",
        "bt_weight=\"1.500000\" bt_edge_weight=\"2.500000\" bt_strength=\"SS400\" bt_edge_strength=\"SN490\" />"},
       {"CG_GUS_CT", "0",
-       "bt_weight=\"1.500000\" bt_strength=\"SS400\" id_plate_spl=\"0\" gus_clear=\"15.000000\" />"},
+       "bt_weight=\"1.500000\" bt_strength=\"SS400\" id_plate_spl=\"0\" gus_clear=\"15.000000\" " + edgeLast},
   };
   for (const Case& c : cases) {
     CKelStbManager manager;
@@ -91,6 +94,17 @@ TEST(JointGussetCT, EdgeAttributesAreWrittenOnlyForTheExactBtKind) {
     ASSERT_NE(at, std::string::npos) << saved;
     EXPECT_EQ(saved.substr(at), c.tail) << c.kind;
   }
+}
+
+// Load gives 0.0 and an empty text to edge values the element lacks; another kind than the bt kind then adds
+// none of them on saving.
+TEST(JointGussetCT, MissingEdgeValuesAreNotAddedOnSaving) {
+  CKelStbManager manager;
+  CKelStbJointGussetCT joint(&manager);
+  ASSERT_TRUE(LoadJointText(joint, "<KelStbJointGussetCT kind=\"CG_GUS_CT\" thick=\"6\"/>"));
+  const std::string saved = SaveJointText(joint);
+  EXPECT_EQ(saved.find("bt_edge_weight"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("bt_edge_strength"), std::string::npos) << saved;
 }
 
 TEST(JointGussetCT, LoadEmptiesTheEdgeValuesButKeepsOtherFields) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "joints/KelStbJointBeamShapeH.h"
 #include "joints/KelStbJointColumnShapeCross.h"
@@ -57,6 +58,38 @@ TEST(JointShape, PartsAreSavedInSlotOrderWhateverTheReadOrder) {
             std::string::npos)
       << saved;
   EXPECT_LT(saved.find("<StbJointShapeCross "), saved.find("<StbJointShapeCrossYWebShort "));
+}
+
+TEST(JointShape, EveryPartFillsItsOwnSlotAndSavesInSlotOrder) {
+  struct SlotsCase {
+    const char* shape;
+    std::vector<std::string> parts;  // in slot order
+  };
+  const SlotsCase cases[] = {
+      {"StbJointBeamShapeH", {"StbJointShapeH", "StbJointShapeHFlange", "StbJointShapeHWeb"}},
+      {"StbJointColumnShapeCross",
+       {"StbJointShapeCross", "StbJointShapeCrossXFlange", "StbJointShapeCrossXWebLong", "StbJointShapeCrossXWebShort",
+        "StbJointShapeCrossYFlange", "StbJointShapeCrossYWebLong", "StbJointShapeCrossYWebShort"}},
+      {"StbJointColumnShapeT",
+       {"StbJointShapeT", "StbJointShapeTFlangeH", "StbJointShapeTWebHLong", "StbJointShapeTWebHShort",
+        "StbJointShapeTFlangeT", "StbJointShapeTWebT"}},
+  };
+  for (const SlotsCase& c : cases) {
+    std::string children;
+    for (auto part = c.parts.rbegin(); part != c.parts.rend(); ++part) children += "<" + *part + " e1=\"1\"/>";
+    CKelStbManager manager;
+    const std::string shape = c.shape;
+    ASSERT_TRUE(LoadText(manager, GridDocument("2.0", "<StbJoints><" + shape + " id=\"1\">" + children + "</" +
+                                                          shape + "></StbJoints>")));
+    const std::string saved = Flat(SaveText(manager));
+    std::size_t previous = 0;
+    for (const std::string& part : c.parts) {
+      const std::size_t at = saved.find("<" + part + " ");
+      ASSERT_NE(at, std::string::npos) << part;
+      EXPECT_GT(at, previous) << part;
+      previous = at;
+    }
+  }
 }
 
 TEST(JointShape, ChildOfAnotherKindIsLoggedAndSkippedWhole) {
