@@ -38,7 +38,7 @@ bool CKelStbAxis::Set(int id, double distance, const std::vector<int>& ids, cons
   m_dDistance = distance;
   if (!m_pNodeidList) m_pNodeidList = std::make_unique<CKelStbNodeidList>(m_pManager);
   m_pNodeidList->AddIds(ids);
-  if (name) m_sName = name;
+  SetIfGiven(m_sName, name);
   return true;
 }
 

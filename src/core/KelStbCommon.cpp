@@ -55,8 +55,8 @@ bool CKelStbCommon::SetCommon(const wchar_t* szGlobalId, const wchar_t* szProjec
   }
   m_sProjectName = szProjectName ? szProjectName : L"";
   m_sAppName = szAppName ? szAppName : L"";
-  if (szConcreteStrength) m_sConcreteStrength = szConcreteStrength;
-  if (szSteelStandardCode) m_sSteelStandardCode = szSteelStandardCode;
+  SetIfGiven(m_sConcreteStrength, szConcreteStrength);
+  SetIfGiven(m_sSteelStandardCode, szSteelStandardCode);
   return true;
 }
 

@@ -1,8 +1,10 @@
 // Bases of every element of the document: CKelStbElement and the elements with an id, CKelStbIdElement.
 #pragma once
 
+#include <cfloat>
 #include <climits>
 #include <set>
+#include <string>
 
 #include "platform/XmlReader.h"
 #include "platform/XmlWriter.h"
@@ -53,3 +55,15 @@ public:
 protected:
   int m_id = INT_MIN;
 };
+
+// The setter rule of the model's elements: an unset argument (DBL_MIN, INT_MIN, a null text) leaves the field
+// as it is; an empty text is stored.
+inline void SetIfGiven(double& field, double value) {
+  if (value != DBL_MIN) field = value;
+}
+inline void SetIfGiven(int& field, int value) {
+  if (value != INT_MIN) field = value;
+}
+inline void SetIfGiven(std::wstring& field, const wchar_t* value) {
+  if (value) field = value;
+}

@@ -55,8 +55,8 @@ bool CKelStbNode::Set(int id, double x, double y, double z, const wchar_t* kind,
 }
 
 bool CKelStbNode::SetKindMember(const wchar_t* kind, int idMember) {
-  if (kind) m_sKind = kind;
-  if (idMember != INT_MIN) m_nIdMember = idMember;
+  SetIfGiven(m_sKind, kind);
+  SetIfGiven(m_nIdMember, idMember);
   return true;
 }
 

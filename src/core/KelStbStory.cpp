@@ -47,8 +47,8 @@ bool CKelStbStory::Set(int id, double height, const wchar_t* kind, const std::ve
   m_dHeight = height;
   m_sKind = kind ? kind : L"";
   GetNodeidList()->AddIds(ids);
-  if (name) m_sName = name;
-  if (concreteStrength) m_sConcreteStrength = concreteStrength;
+  SetIfGiven(m_sName, name);
+  SetIfGiven(m_sConcreteStrength, concreteStrength);
   return true;
 }
 

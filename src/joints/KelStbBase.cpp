@@ -56,10 +56,10 @@ bool CKelStbBase::Set(int id, double thick, const double* pLength, const double*
     m_dHenshinX = pHenshin[0];
     m_dHenshinY = pHenshin[1];
   }
-  if (szStrength) m_sStrength = szStrength;
-  if (idBolt != INT_MIN) m_nIdBolt = idBolt;
-  if (idBoltNum != INT_MIN) m_nIdBoltNum = idBoltNum;
-  if (temp != INT_MIN) m_nTemp = temp;
+  SetIfGiven(m_sStrength, szStrength);
+  SetIfGiven(m_nIdBolt, idBolt);
+  SetIfGiven(m_nIdBoltNum, idBoltNum);
+  SetIfGiven(m_nTemp, temp);
   return true;
 }
 

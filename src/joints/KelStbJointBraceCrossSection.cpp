@@ -80,13 +80,13 @@ bool CKelStbJointBraceCrossSection::Set(int id, const wchar_t* szName, const wch
                                         double hagoWidthWing, double gusClear) {
   // A cross-section joint has no coordinate run and no stored weight of its own: those three are fixed.
   SetCommon(id, szName, kKind, szAttachFace, -1, 0, 0.0);
-  if (szGoodsName) m_sGoodsName = szGoodsName;
+  SetIfGiven(m_sGoodsName, szGoodsName);
   // A thickness of about zero means no cover: the cover fields keep what they held.
   if (HasCover(coverThick)) {
     m_dCoverThick = coverThick;
     m_dCoverWidth = coverWidth;
     m_dCoverHeight = coverHeight;
-    if (szCoverStrength) m_sCoverStrength = szCoverStrength;
+    SetIfGiven(m_sCoverStrength, szCoverStrength);
   }
   m_nIdPlateHagoEnd = idPlateHagoEnd;
   m_nIdPlateHagoWing = idPlateHagoWing;

@@ -52,13 +52,6 @@ enum Row {
 };
 static_assert(std::size(CKelStbBrace::kAttributes) == kRowCount, "one Row per attribute of the table");
 
-void StoreText(std::wstring& field, const wchar_t* text) {
-  if (text) field = text;
-}
-
-void StoreDouble(double& field, double value) {
-  if (value != DBL_MIN) field = value;
-}
 }  // namespace
 
 CKelStbBrace::CKelStbBrace(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -86,19 +79,19 @@ bool CKelStbBrace::Set(int id, const wchar_t* name, int idNodeStart, int idNodeE
   m_dRotate = rotate;
   m_nIdSection = idSection;
   m_sKindStructure = kindStructure ? kindStructure : L"";
-  StoreText(m_sConditionStart, conditionStart);
-  StoreText(m_sConditionEnd, conditionEnd);
-  StoreText(m_sFutureBrace, futureBrace);
-  StoreDouble(m_dJointStart, jointStart);
-  StoreDouble(m_dJointEnd, jointEnd);
-  StoreText(m_sKindJointStart, kindJointStart);
-  StoreText(m_sKindJointEnd, kindJointEnd);
-  StoreDouble(m_dOffsetStartX, offsetStartX);
-  StoreDouble(m_dOffsetStartY, offsetStartY);
-  StoreDouble(m_dOffsetStartZ, offsetStartZ);
-  StoreDouble(m_dOffsetEndX, offsetEndX);
-  StoreDouble(m_dOffsetEndY, offsetEndY);
-  StoreDouble(m_dOffsetEndZ, offsetEndZ);
+  SetIfGiven(m_sConditionStart, conditionStart);
+  SetIfGiven(m_sConditionEnd, conditionEnd);
+  SetIfGiven(m_sFutureBrace, futureBrace);
+  SetIfGiven(m_dJointStart, jointStart);
+  SetIfGiven(m_dJointEnd, jointEnd);
+  SetIfGiven(m_sKindJointStart, kindJointStart);
+  SetIfGiven(m_sKindJointEnd, kindJointEnd);
+  SetIfGiven(m_dOffsetStartX, offsetStartX);
+  SetIfGiven(m_dOffsetStartY, offsetStartY);
+  SetIfGiven(m_dOffsetStartZ, offsetStartZ);
+  SetIfGiven(m_dOffsetEndX, offsetEndX);
+  SetIfGiven(m_dOffsetEndY, offsetEndY);
+  SetIfGiven(m_dOffsetEndZ, offsetEndZ);
   return true;
 }
 

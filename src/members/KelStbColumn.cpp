@@ -82,12 +82,6 @@ bool CKelStbColumn::Set(int id, const wchar_t* name, int idNodeBottom, int idNod
                         double thicknessExStartY, double thicknessExEndY, const wchar_t* conditionBottom,
                         const wchar_t* conditionTop, double jointTop, double jointBottom,
                         const wchar_t* kindJointTop, const wchar_t* kindJointBottom, int userKey) {
-  const auto setDouble = [](double& field, double value) {
-    if (value != DBL_MIN) field = value;
-  };
-  const auto setText = [](std::wstring& field, const wchar_t* value) {
-    if (value) field = value;
-  };
   m_id = id;
   m_sName = name ? name : L"";
   m_nIdNodeBottom = idNodeBottom;
@@ -95,24 +89,24 @@ bool CKelStbColumn::Set(int id, const wchar_t* name, int idNodeBottom, int idNod
   m_dRotate = rotate;
   m_nIdSection = idSection;
   m_sKindStructure = kindStructure ? kindStructure : L"";
-  setDouble(m_dOffsetX, offsetX);
-  setDouble(m_dOffsetY, offsetY);
-  setDouble(m_dOffsetBottomX, offsetBottomX);
-  setDouble(m_dOffsetBottomY, offsetBottomY);
-  setDouble(m_dOffsetBottomZ, offsetBottomZ);
-  setDouble(m_dOffsetTopX, offsetTopX);
-  setDouble(m_dOffsetTopY, offsetTopY);
-  setDouble(m_dOffsetTopZ, offsetTopZ);
-  setDouble(m_dThicknessExStartX, thicknessExStartX);
-  setDouble(m_dThicknessExEndX, thicknessExEndX);
-  setDouble(m_dThicknessExStartY, thicknessExStartY);
-  setDouble(m_dThicknessExEndY, thicknessExEndY);
-  setText(m_sConditionBottom, conditionBottom);
-  setText(m_sConditionTop, conditionTop);
-  setDouble(m_dJointTop, jointTop);
-  setDouble(m_dJointBottom, jointBottom);
-  setText(m_sKindJointTop, kindJointTop);
-  setText(m_sKindJointBottom, kindJointBottom);
+  SetIfGiven(m_dOffsetX, offsetX);
+  SetIfGiven(m_dOffsetY, offsetY);
+  SetIfGiven(m_dOffsetBottomX, offsetBottomX);
+  SetIfGiven(m_dOffsetBottomY, offsetBottomY);
+  SetIfGiven(m_dOffsetBottomZ, offsetBottomZ);
+  SetIfGiven(m_dOffsetTopX, offsetTopX);
+  SetIfGiven(m_dOffsetTopY, offsetTopY);
+  SetIfGiven(m_dOffsetTopZ, offsetTopZ);
+  SetIfGiven(m_dThicknessExStartX, thicknessExStartX);
+  SetIfGiven(m_dThicknessExEndX, thicknessExEndX);
+  SetIfGiven(m_dThicknessExStartY, thicknessExStartY);
+  SetIfGiven(m_dThicknessExEndY, thicknessExEndY);
+  SetIfGiven(m_sConditionBottom, conditionBottom);
+  SetIfGiven(m_sConditionTop, conditionTop);
+  SetIfGiven(m_dJointTop, jointTop);
+  SetIfGiven(m_dJointBottom, jointBottom);
+  SetIfGiven(m_sKindJointTop, kindJointTop);
+  SetIfGiven(m_sKindJointBottom, kindJointBottom);
   m_nUserKey = userKey < 0 ? -1 : userKey;
   return true;
 }

@@ -56,16 +56,13 @@ bool CKelStbFooting::Set(int id, const wchar_t* name, int idNode, double rotate,
   m_nIdNode = idNode;
   m_dRotate = rotate;
   m_nIdSection = idSection;
-  const auto setIfGiven = [](double& field, double value) {
-    if (value != DBL_MIN) field = value;
-  };
-  setIfGiven(m_dOffsetX, offsetX);
-  setIfGiven(m_dOffsetY, offsetY);
-  setIfGiven(m_dLevelBottom, levelBottom);
-  setIfGiven(m_dThicknessStartX, thicknessStartX);
-  setIfGiven(m_dThicknessEndX, thicknessEndX);
-  setIfGiven(m_dThicknessStartY, thicknessStartY);
-  setIfGiven(m_dThicknessEndY, thicknessEndY);
+  SetIfGiven(m_dOffsetX, offsetX);
+  SetIfGiven(m_dOffsetY, offsetY);
+  SetIfGiven(m_dLevelBottom, levelBottom);
+  SetIfGiven(m_dThicknessStartX, thicknessStartX);
+  SetIfGiven(m_dThicknessEndX, thicknessEndX);
+  SetIfGiven(m_dThicknessStartY, thicknessStartY);
+  SetIfGiven(m_dThicknessEndY, thicknessEndY);
   // Top and bottom take 0.0 as "no added thickness"; every other value is stored.
   if (thicknessTop != 0.0) m_dThicknessTop = thicknessTop;
   if (thicknessBottom != 0.0) m_dThicknessBottom = thicknessBottom;

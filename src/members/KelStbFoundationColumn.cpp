@@ -65,19 +65,16 @@ bool CKelStbFoundationColumn::Set(int id, const wchar_t* name, int idNode, const
   m_sKindStructure = kindStructure ? kindStructure : L"";
   m_nIdSectionFD = idSectionFD;
   m_nIdSectionWR = idSectionWR;
-  const auto setIfGiven = [](double& field, double value) {
-    if (value != DBL_MIN) field = value;
-  };
-  setIfGiven(m_dRotate, rotate);
-  setIfGiven(m_dOffsetZ, offsetZ);
-  setIfGiven(m_dLengthFD, lengthFD);
-  setIfGiven(m_dOffsetFDX, offsetFDX);
-  setIfGiven(m_dOffsetFDY, offsetFDY);
-  setIfGiven(m_dThicknessFDStartX, thicknessFDStartX);
-  setIfGiven(m_dThicknessFDEndX, thicknessFDEndX);
-  setIfGiven(m_dThicknessFDStartY, thicknessFDStartY);
-  setIfGiven(m_dThicknessFDEndY, thicknessFDEndY);
-  setIfGiven(m_dLengthWR, lengthWR);
+  SetIfGiven(m_dRotate, rotate);
+  SetIfGiven(m_dOffsetZ, offsetZ);
+  SetIfGiven(m_dLengthFD, lengthFD);
+  SetIfGiven(m_dOffsetFDX, offsetFDX);
+  SetIfGiven(m_dOffsetFDY, offsetFDY);
+  SetIfGiven(m_dThicknessFDStartX, thicknessFDStartX);
+  SetIfGiven(m_dThicknessFDEndX, thicknessFDEndX);
+  SetIfGiven(m_dThicknessFDStartY, thicknessFDStartY);
+  SetIfGiven(m_dThicknessFDEndY, thicknessFDEndY);
+  SetIfGiven(m_dLengthWR, lengthWR);
   return true;
 }
 

@@ -80,13 +80,6 @@ enum Row {
 };
 static_assert(std::size(CKelStbGirder::kAttributes) == kRowCount, "one Row per attribute of the table");
 
-void StoreText(std::wstring& field, const wchar_t* text) {
-  if (text) field = text;
-}
-
-void StoreDouble(double& field, double value) {
-  if (value != DBL_MIN) field = value;
-}
 }  // namespace
 
 CKelStbGirder::CKelStbGirder(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
@@ -119,34 +112,34 @@ bool CKelStbGirder::Set(int id, const wchar_t* name, int idNodeStart, int idNode
   m_nIdSection = idSection;
   m_sKindStructure = kindStructure ? kindStructure : L"";
   m_nIsFoundation = isFoundation ? 1 : 0;
-  StoreDouble(m_dOffset, offset);
-  StoreDouble(m_dLevel, level);
-  StoreDouble(m_dOffsetStartX, offsetStartX);
-  StoreDouble(m_dOffsetStartY, offsetStartY);
-  StoreDouble(m_dOffsetStartZ, offsetStartZ);
-  StoreDouble(m_dOffsetEndX, offsetEndX);
-  StoreDouble(m_dOffsetEndY, offsetEndY);
-  StoreDouble(m_dOffsetEndZ, offsetEndZ);
-  StoreDouble(m_dThicknessExTop, thicknessExTop);
-  StoreDouble(m_dThicknessExBottom, thicknessExBottom);
-  StoreDouble(m_dThicknessExRight, thicknessExRight);
-  StoreDouble(m_dThicknessExLeft, thicknessExLeft);
-  StoreText(m_sConditionStart, conditionStart);
-  StoreText(m_sConditionEnd, conditionEnd);
-  StoreDouble(m_dHaunchStart, haunchStart);
-  StoreDouble(m_dHaunchEnd, haunchEnd);
-  StoreDouble(m_dJointStart, jointStart);
-  StoreDouble(m_dJointEnd, jointEnd);
-  StoreText(m_sKindHaunchStart, kindHaunchStart);
-  StoreText(m_sKindHaunchEnd, kindHaunchEnd);
-  StoreText(m_sTypeHaunchH, typeHaunchH);
-  StoreText(m_sTypeHaunchV, typeHaunchV);
-  StoreText(m_sKindJointStart, kindJointStart);
-  StoreText(m_sKindJointEnd, kindJointEnd);
-  StoreText(m_sSectionIOStart, sectionIOStart);
-  StoreText(m_sSectionIOEnd, sectionIOEnd);
-  if (jointIdStart != INT_MIN) m_nJointIdStart = jointIdStart;
-  if (jointIdEnd != INT_MIN) m_nJointIdEnd = jointIdEnd;
+  SetIfGiven(m_dOffset, offset);
+  SetIfGiven(m_dLevel, level);
+  SetIfGiven(m_dOffsetStartX, offsetStartX);
+  SetIfGiven(m_dOffsetStartY, offsetStartY);
+  SetIfGiven(m_dOffsetStartZ, offsetStartZ);
+  SetIfGiven(m_dOffsetEndX, offsetEndX);
+  SetIfGiven(m_dOffsetEndY, offsetEndY);
+  SetIfGiven(m_dOffsetEndZ, offsetEndZ);
+  SetIfGiven(m_dThicknessExTop, thicknessExTop);
+  SetIfGiven(m_dThicknessExBottom, thicknessExBottom);
+  SetIfGiven(m_dThicknessExRight, thicknessExRight);
+  SetIfGiven(m_dThicknessExLeft, thicknessExLeft);
+  SetIfGiven(m_sConditionStart, conditionStart);
+  SetIfGiven(m_sConditionEnd, conditionEnd);
+  SetIfGiven(m_dHaunchStart, haunchStart);
+  SetIfGiven(m_dHaunchEnd, haunchEnd);
+  SetIfGiven(m_dJointStart, jointStart);
+  SetIfGiven(m_dJointEnd, jointEnd);
+  SetIfGiven(m_sKindHaunchStart, kindHaunchStart);
+  SetIfGiven(m_sKindHaunchEnd, kindHaunchEnd);
+  SetIfGiven(m_sTypeHaunchH, typeHaunchH);
+  SetIfGiven(m_sTypeHaunchV, typeHaunchV);
+  SetIfGiven(m_sKindJointStart, kindJointStart);
+  SetIfGiven(m_sKindJointEnd, kindJointEnd);
+  SetIfGiven(m_sSectionIOStart, sectionIOStart);
+  SetIfGiven(m_sSectionIOEnd, sectionIOEnd);
+  SetIfGiven(m_nJointIdStart, jointIdStart);
+  SetIfGiven(m_nJointIdEnd, jointIdEnd);
   m_nUserKey = userKey < 0 ? -1 : userKey;
   return true;
 }

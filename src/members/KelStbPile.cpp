@@ -69,15 +69,12 @@ bool CKelStbPile::Set(int id, const wchar_t* name, int idNode, int idSection, co
   m_nIdNode = idNode;
   m_nIdSection = idSection;
   m_sKindStructure = kindStructure ? kindStructure : L"";
-  const auto setIfGiven = [](double& field, double value) {
-    if (value != DBL_MIN) field = value;
-  };
-  setIfGiven(m_dOffsetX, offsetX);
-  setIfGiven(m_dOffsetY, offsetY);
-  setIfGiven(m_dLevelTop, levelTop);
-  setIfGiven(m_dLengthAll, lengthAll);
-  setIfGiven(m_dLengthHead, lengthHead);
-  setIfGiven(m_dLengthFoot, lengthFoot);
+  SetIfGiven(m_dOffsetX, offsetX);
+  SetIfGiven(m_dOffsetY, offsetY);
+  SetIfGiven(m_dLevelTop, levelTop);
+  SetIfGiven(m_dLengthAll, lengthAll);
+  SetIfGiven(m_dLengthHead, lengthHead);
+  SetIfGiven(m_dLengthFoot, lengthFoot);
   return true;
 }
 

@@ -54,13 +54,10 @@ bool CKelStbStripFooting::Set(int id, const wchar_t* name, int idNodeStart, int 
   m_nIdNodeEnd = idNodeEnd;
   m_nIdSection = idSection;
   m_sKindStructure = kindStructure ? kindStructure : L"";
-  const auto setIfGiven = [](double& field, double value) {
-    if (value != DBL_MIN) field = value;
-  };
-  setIfGiven(m_dLevel, level);
-  setIfGiven(m_dOffset, offset);
-  setIfGiven(m_dLengthExStart, lengthExStart);
-  setIfGiven(m_dLengthExEnd, lengthExEnd);
+  SetIfGiven(m_dLevel, level);
+  SetIfGiven(m_dOffset, offset);
+  SetIfGiven(m_dLengthExStart, lengthExStart);
+  SetIfGiven(m_dLengthExEnd, lengthExEnd);
   return true;
 }
 
