@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
               axes ? axes->GetRadialAxes().size() : 0);
   const CKelStbStories* stories = model.FindStories();
   std::printf("stories:         %zu\n", stories ? stories->GetStories().size() : 0);
-  // Members and sections are listed here as their classes come in.
 
   if (argc > 2) {
     if (!manager.Save(Widen(argv[2]).c_str())) {
