@@ -14,11 +14,6 @@ CKelStbBases::CKelStbBases(CKelStbManager* pManager) : CKelStbMemberList(pManage
 
 CKelStbBases::~CKelStbBases() = default;
 
-int CKelStbBases::AddBase(double thick, const double* pLength, const double* pCorners, const double* pHenshin,
-                          const wchar_t* szStrength, int idBolt, int idBoltNum, int temp) {
-  return AddItem(thick, pLength, pCorners, pHenshin, szStrength, idBolt, idBoltNum, temp);
-}
-
 CKelStbBase* CKelStbBases::FindBase(int id) const {
   for (const std::unique_ptr<CKelStbBase>& base : m_items)
     if (base->GetId() == id) return base.get();

@@ -2,6 +2,8 @@
 // addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbBase.h"
 #include "members/KelStbMemberList.h"
 
@@ -13,8 +15,10 @@ public:
   static const KelStbMemberListNames Names;
 
   // A new base plate with the manager's next id, set as CKelStbBase::Set says. Returns the id, or -1.
-  int AddBase(double thick, const double* pLength, const double* pCorners, const double* pHenshin,
-              const wchar_t* szStrength, int idBolt, int idBoltNum, int temp);
+  template <class... Args>
+  int AddBase(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
   // The first base plate in list order with that id, or null; it stays owned by the list.
   CKelStbBase* FindBase(int id) const;
 };

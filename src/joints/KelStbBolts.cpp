@@ -13,8 +13,3 @@ const KelStbMemberListNames CKelStbBolts::Names = {
 CKelStbBolts::CKelStbBolts(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
 
 CKelStbBolts::~CKelStbBolts() = default;
-
-int CKelStbBolts::AddBolt(int kind, int ancKind, double kei, double length, int count, const wchar_t* szStrength,
-                          const double* pStart, const double* pEnd, const double* pTip, double weight) {
-  return AddItem(kind, ancKind, kei, length, count, szStrength, pStart, pEnd, pTip, weight);
-}

@@ -1,6 +1,8 @@
 // CKelStbBolts: the bolt groups KelStbBolts of the members, in document order, then in the order of addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbBolt.h"
 #include "members/KelStbMemberList.h"
 
@@ -13,6 +15,8 @@ public:
 
   // A new bolt group with the manager's next id, every field as CKelStbBolt::Set stores it. Returns the id,
   // or -1 when no id is left.
-  int AddBolt(int kind, int ancKind, double kei, double length, int count, const wchar_t* szStrength,
-              const double* pStart, const double* pEnd, const double* pTip, double weight);
+  template <class... Args>
+  int AddBolt(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

@@ -13,5 +13,3 @@ const KelStbMemberListNames CKelStbCoords::Names = {
 CKelStbCoords::CKelStbCoords(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
 
 CKelStbCoords::~CKelStbCoords() = default;
-
-int CKelStbCoords::AddCoord(const double* pPos, int cutType, double cutLen) { return AddItem(pPos, cutType, cutLen); }

@@ -1,6 +1,8 @@
 // CKelStbCoords: the coordinates KelStbCoords of the members, in document order, then in the order of addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbCoord.h"
 #include "members/KelStbMemberList.h"
 
@@ -13,5 +15,8 @@ public:
 
   // A new coordinate with the manager's next id, set as CKelStbCoord::Set says. Returns the id, or -1 when no
   // id is left.
-  int AddCoord(const double* pPos, int cutType, double cutLen);
+  template <class... Args>
+  int AddCoord(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

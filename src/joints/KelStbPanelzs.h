@@ -2,6 +2,8 @@
 // addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbPanelz.h"
 #include "members/KelStbMemberList.h"
 
@@ -13,10 +15,10 @@ public:
   static const KelStbMemberListNames Names;
 
   // A new panel zone with the manager's next id, set as CKelStbPanelz::Set says. Returns the id, or -1.
-  int AddPanelz(int idPlatePos, int idPlatePosNum, int kind, double thick, double thickfln, double width,
-                double height, double r, double length, const wchar_t* szStrength, int taperKind,
-                double taperThick, double taperWidth, double taperHeight, const wchar_t* szTaperStrength,
-                double taikoUnitWeight, double taperThickfln);
+  template <class... Args>
+  int AddPanelz(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
   // The first panel zone in list order with that id, or null; it stays owned by the list.
   CKelStbPanelz* FindPanelz(int id) const;
 };

@@ -13,8 +13,3 @@ const KelStbMemberListNames CKelStbPlatePoses::Names = {
 CKelStbPlatePoses::CKelStbPlatePoses(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
 
 CKelStbPlatePoses::~CKelStbPlatePoses() = default;
-
-int CKelStbPlatePoses::AddPlatePos(int idPl, int kind, const double* pPos, const double* pVec, const double* pVecY,
-                                   double swingAngle, double postAngle) {
-  return AddItem(idPl, kind, pPos, pVec, pVecY, swingAngle, postAngle);
-}

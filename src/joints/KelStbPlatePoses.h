@@ -2,6 +2,8 @@
 // of addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbPlatePos.h"
 #include "members/KelStbMemberList.h"
 
@@ -14,6 +16,8 @@ public:
 
   // A new plate position with the manager's next id, set as CKelStbPlatePos::Set says (pos, vec and vecY are
   // three doubles each). Returns the id, or -1 when no id is left.
-  int AddPlatePos(int idPl, int kind, const double* pPos, const double* pVec, const double* pVecY,
-                  double swingAngle, double postAngle);
+  template <class... Args>
+  int AddPlatePos(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

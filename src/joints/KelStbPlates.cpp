@@ -13,8 +13,3 @@ const KelStbMemberListNames CKelStbPlates::Names = {
 CKelStbPlates::CKelStbPlates(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
 
 CKelStbPlates::~CKelStbPlates() = default;
-
-int CKelStbPlates::AddPlate(double thick, double width, double height, const wchar_t* szStrength, int cutType,
-                            double cutLen, int kind, int idCoord, int idCoordNum) {
-  return AddItem(thick, width, height, szStrength, cutType, cutLen, kind, idCoord, idCoordNum);
-}

@@ -2,6 +2,8 @@
 // the order of addition.
 #pragma once
 
+#include <utility>
+
 #include "joints/KelStbPlate.h"
 #include "members/KelStbMemberList.h"
 
@@ -14,6 +16,8 @@ public:
 
   // A new plate with the manager's next id, set as CKelStbPlate::Set says. Returns the id, or -1 when no id
   // is left.
-  int AddPlate(double thick, double width, double height, const wchar_t* szStrength, int cutType, double cutLen,
-               int kind, int idCoord, int idCoordNum);
+  template <class... Args>
+  int AddPlate(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

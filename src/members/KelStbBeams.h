@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/KelGePoint3d.h"
@@ -17,16 +18,10 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbBeam::Set). Returns the id, or
   // -1 when Set fails.
-  int AddBeam(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, double dRotate, int nIdSection,
-              const wchar_t* szKindStructure, bool bIsFoundation, double dOffset, double dLevel,
-              double dOffsetStartX, double dOffsetStartY, double dOffsetStartZ, double dOffsetEndX,
-              double dOffsetEndY, double dOffsetEndZ, double dThicknessExTop, double dThicknessExBottom,
-              double dThicknessExRight, double dThicknessExLeft, const wchar_t* szConditionStart,
-              const wchar_t* szConditionEnd, double dHaunchStart, double dHaunchEnd, double dJointStart,
-              double dJointEnd, const wchar_t* szKindHaunchStart, const wchar_t* szKindHaunchEnd,
-              const wchar_t* szTypeHaunchH, const wchar_t* szTypeHaunchV, const wchar_t* szKindJointStart,
-              const wchar_t* szKindJointEnd, const wchar_t* szSectionIOStart, const wchar_t* szSectionIOEnd,
-              int nJointIdStart, int nJointIdEnd, int nUserKey);
+  template <class... Args>
+  int AddBeam(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
   // The first member whose key (the last argument of AddBeam) equals nKey, or null.
   CKelStbBeam* FindBeamByUserKey(int nKey) const;
   // The first beam in order on which the point lies strictly between the end nodes (see

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "members/KelStbBrace.h"
@@ -16,11 +17,10 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbBrace::Set). Returns the id, or
   // -1 when Set fails.
-  int AddBrace(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, double dRotate, int nIdSection,
-               const wchar_t* szKindStructure, const wchar_t* szConditionStart, const wchar_t* szConditionEnd,
-               const wchar_t* szFutureBrace, double dJointStart, double dJointEnd, const wchar_t* szKindJointStart,
-               const wchar_t* szKindJointEnd, double dOffsetStartX, double dOffsetStartY, double dOffsetStartZ,
-               double dOffsetEndX, double dOffsetEndY, double dOffsetEndZ);
+  template <class... Args>
+  int AddBrace(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
   // The members in order, for the views; owned by the list.
   const std::vector<std::unique_ptr<CKelStbBrace>>& GetBraces() const { return m_items; }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "members/KelStbFooting.h"
@@ -16,7 +17,8 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbFooting::Set). Returns the id, or
   // -1 when Set fails.
-  int AddFooting(const wchar_t* szName, int nIdNode, double dRotate, int nIdSection, double dOffsetX,
-                 double dOffsetY, double dLevelBottom, double dThicknessStartX, double dThicknessEndX,
-                 double dThicknessStartY, double dThicknessEndY, double dThicknessTop, double dThicknessBottom);
+  template <class... Args>
+  int AddFooting(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "members/KelStbFoundationColumn.h"
@@ -16,9 +17,8 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbFoundationColumn::Set). Returns the id, or
   // -1 when Set fails.
-  int AddFoundationColumn(const wchar_t* szName, int nIdNode, const wchar_t* szKindStructure,
-                          int nIdSectionFD, int nIdSectionWR, double dRotate, double dOffsetZ,
-                          double dLengthFD, double dOffsetFDX, double dOffsetFDY, double dThicknessFDStartX,
-                          double dThicknessFDEndX, double dThicknessFDStartY, double dThicknessFDEndY,
-                          double dLengthWR);
+  template <class... Args>
+  int AddFoundationColumn(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };

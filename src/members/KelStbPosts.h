@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "members/KelStbPost.h"
@@ -16,13 +17,10 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbPost::Set). Returns the id, or
   // -1 when Set fails.
-  int AddPost(const wchar_t* szName, int nIdNodeBottom, int nIdNodeTop, double dRotate, int nIdSection,
-              const wchar_t* szKindStructure, double dOffsetX, double dOffsetY, double dOffsetBottomX,
-              double dOffsetBottomY, double dOffsetBottomZ, double dOffsetTopX, double dOffsetTopY,
-              double dOffsetTopZ, double dThicknessExStartX, double dThicknessExEndX,
-              double dThicknessExStartY, double dThicknessExEndY, const wchar_t* szConditionBottom,
-              const wchar_t* szConditionTop, double dJointTop, double dJointBottom,
-              const wchar_t* szKindJointTop, const wchar_t* szKindJointBottom, int nUserKey);
+  template <class... Args>
+  int AddPost(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
   // The first member whose key (the last argument of AddPost) equals nKey, or null.
   CKelStbPost* FindPostByUserKey(int nKey) const;
   // The members in order, for the views; owned by the list.

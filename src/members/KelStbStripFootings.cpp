@@ -16,10 +16,3 @@ const KelStbMemberListNames CKelStbStripFootings::Names = {
 CKelStbStripFootings::CKelStbStripFootings(CKelStbManager* pManager) : CKelStbMemberList(pManager, Names) {}
 
 CKelStbStripFootings::~CKelStbStripFootings() = default;
-
-int CKelStbStripFootings::AddStripFooting(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd,
-                                          int nIdSection, const wchar_t* szKindStructure, double dLevel,
-                                          double dOffset, double dLengthExStart, double dLengthExEnd) {
-  return AddItem(szName, nIdNodeStart, nIdNodeEnd, nIdSection, szKindStructure, dLevel, dOffset,
-                 dLengthExStart, dLengthExEnd);
-}

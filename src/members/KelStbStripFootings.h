@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "members/KelStbStripFooting.h"
@@ -16,7 +17,8 @@ public:
 
   // A new member with the manager's next id, set with the values (see CKelStbStripFooting::Set). Returns the id, or
   // -1 when Set fails.
-  int AddStripFooting(const wchar_t* szName, int nIdNodeStart, int nIdNodeEnd, int nIdSection,
-                      const wchar_t* szKindStructure, double dLevel, double dOffset, double dLengthExStart,
-                      double dLengthExEnd);
+  template <class... Args>
+  int AddStripFooting(Args&&... args) {
+    return AddItem(std::forward<Args>(args)...);
+  }
 };
