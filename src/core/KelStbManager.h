@@ -11,6 +11,7 @@
 #include "platform/XmlReader.h"
 
 class CKelLogOut;
+class CKelStbDocument;
 class CKelStbRoot;
 class CKelStbExtProperty;
 class CKelStbExtObject;
@@ -27,17 +28,26 @@ constexpr int STB_VERSION_20 = 3;
 
 class CKelStbManager {
 public:
-  // The log is not owned and may be null (messages are then dropped); it must outlive the manager.
+  // A manager with a new, empty document. The log is not owned and may be null (messages are then dropped);
+  // it must outlive the manager.
   explicit CKelStbManager(CKelLogOut* pLogOut = nullptr);
+  // A manager without a document, for elements read and written on their own: GetVersion answers 0, GetRoot
+  // null and the document's look-ups find nothing until AttachDocument gives it one. The document's own
+  // operations (load, save, adds and finds) need the root and are not for such a manager; Load and Save
+  // answer false.
+  CKelStbManager(CKelLogOut* pLogOut, std::nullptr_t);
   ~CKelStbManager();
+
+  // Gives a manager made without a document the one it answers from (owned from then on).
+  void AttachDocument(std::unique_ptr<CKelStbDocument> pDocument);
 
   CKelStbManager(const CKelStbManager&) = delete;
   CKelStbManager& operator=(const CKelStbManager&) = delete;
 
   // Context and services of the elements.
 
-  // The document root; never null while the manager lives.
-  CKelStbRoot* GetRoot() const { return m_pRoot.get(); }
+  // The document root; never null while a manager made with its document lives.
+  CKelStbRoot* GetRoot() const { return m_pRoot; }
   // The document's version code: 1 for 1.3 and any version text not recognised, 2 for 1.4, 3 for 2.0; 0 when
   // there is no root (only while the manager is being built or destroyed).
   int GetVersion() const;
@@ -315,7 +325,9 @@ public:
 private:
   bool ReadDocument(kel::XmlReader& reader);
 
-  std::unique_ptr<CKelStbRoot> m_pRoot;
+  // The document: the root, or what a test attached; m_pRoot is the same object when it is the root.
+  std::unique_ptr<CKelStbDocument> m_pDocument;
+  CKelStbRoot* m_pRoot = nullptr;
   CKelLogOut* m_pLogOut;
   int m_nLastId = 0;
   std::wstring m_sDefaultExtIdentifier;

@@ -1,7 +1,7 @@
 // A straight 3-D segment between two points: point and overlap tests, comparison and intersection.
 #include "geometry/KelGeLineSeg3d.h"
 
-#include "core/KelPointOnSegment.h"
+#include "geometry/KelPointOnSegment.h"
 #include "geometry/KelGeLineSeg2d.h"
 #include "geometry/KelGeMath2d.h"
 #include "geometry/KelGeMath3d.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "joints/KelStbBase.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbBases : public CKelStbMemberList<CKelStbBase> {
 public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "joints/KelStbBolt.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbBolts : public CKelStbMemberList<CKelStbBolt> {
 public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "joints/KelStbCoord.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbCoords : public CKelStbMemberList<CKelStbCoord> {
 public:

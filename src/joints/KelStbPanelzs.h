@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "joints/KelStbPanelz.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbPanelzs : public CKelStbMemberList<CKelStbPanelz> {
 public:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "joints/KelStbPlatePos.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbPlatePoses : public CKelStbMemberList<CKelStbPlatePos> {
 public:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "joints/KelStbPlate.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbPlates : public CKelStbMemberList<CKelStbPlate> {
 public:

@@ -7,7 +7,7 @@
 
 #include "geometry/KelGePoint3d.h"
 #include "members/KelStbBeam.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbBeams : public CKelStbMemberList<CKelStbBeam> {
 public:

@@ -6,7 +6,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbDumpLines.h"
+#include "core/KelStbDumpLines.h"
 
 // Rotate is written even when unset; "guid" and the joint ids are read in every version but written in 2.0
 // only.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbBrace.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbBraces : public CKelStbMemberList<CKelStbBrace> {
 public:

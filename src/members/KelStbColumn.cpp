@@ -6,7 +6,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbDumpLines.h"
+#include "core/KelStbDumpLines.h"
 
 //   field                                 1.x name                 2.0 name                  type               write
 const KelStbAttribute<CKelStbColumn> CKelStbColumn::kAttributes[] = {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbColumn.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbColumns : public CKelStbMemberList<CKelStbColumn> {
 public:

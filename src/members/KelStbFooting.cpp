@@ -3,7 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbVersionSplit.h"
+#include "core/KelStbVersionSplit.h"
 
 // The 1.x document writes rotate always, the 2.0 document only when set: one row per version.
 // field                                     1.x name                 2.0 name                  type               write

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbFooting.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbFootings : public CKelStbMemberList<CKelStbFooting> {
 public:

@@ -3,7 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbVersionSplit.h"
+#include "core/KelStbVersionSplit.h"
 
 // The two versions write in different orders: a row with one name belongs to that version alone. 1.x writes
 // rotate always and knows only the FD block; 2.0 writes rotate when set and adds the WR block.

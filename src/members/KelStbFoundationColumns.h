@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbFoundationColumn.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbFoundationColumns : public CKelStbMemberList<CKelStbFoundationColumn> {
 public:

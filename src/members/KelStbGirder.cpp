@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
-#include "core/KelPointOnSegment.h"
+#include "geometry/KelPointOnSegment.h"
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbDumpLines.h"
+#include "core/KelStbDumpLines.h"
 #include "core/KelStbNode.h"
 #include "core/KelStbUtil.h"
 #include "geometry/KelGePoint3d.h"

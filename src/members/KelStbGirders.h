@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbGirder.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbGirders : public CKelStbMemberList<CKelStbGirder> {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "members/KelStbPile.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbPiles : public CKelStbMemberList<CKelStbPile> {
 public:

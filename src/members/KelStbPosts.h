@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbPost.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbPosts : public CKelStbMemberList<CKelStbPost> {
 public:

@@ -1,7 +1,7 @@
 // CKelStbSlabs: the slabs StbSlabs of the model, in document order. Slabs are only read: no add, no dump.
 #pragma once
 
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 #include "members/KelStbSlab.h"
 
 class CKelStbSlabs : public CKelStbMemberList<CKelStbSlab> {

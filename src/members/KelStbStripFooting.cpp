@@ -3,7 +3,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
-#include "members/KelStbVersionSplit.h"
+#include "core/KelStbVersionSplit.h"
 
 // field                                          1.x name            2.0 name            type               write
 const KelStbAttribute<CKelStbStripFooting> CKelStbStripFooting::kAttributes[] = {

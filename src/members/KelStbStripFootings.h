@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "members/KelStbStripFooting.h"
-#include "members/KelStbMemberList.h"
+#include "core/KelStbMemberList.h"
 
 class CKelStbStripFootings : public CKelStbMemberList<CKelStbStripFooting> {
 public:

@@ -1,0 +1,105 @@
+// CKelStbRoot: the document element, its version code and its three children.
+#include "model/KelStbRoot.h"
+
+#include "core/KelStbCommon.h"
+#include "core/KelStbDumpRows.h"
+#include "core/KelStbExtObject.h"
+#include "core/KelStbExtensions.h"
+#include "core/KelStbManager.h"
+#include "core/KelStbNodes.h"
+#include "core/KelStbUtil.h"
+#include "model/KelStbModel.h"
+#include "platform/Format.h"
+
+// field                      1.x name     2.0 name     type             write
+const KelStbAttribute<CKelStbRoot> CKelStbRoot::kAttributes[] = {
+    {&CKelStbRoot::m_sVersion, L"version",  L"version",  ValueKind::Text, WriteRule::Always},
+};
+
+const wchar_t* const CKelStbRoot::ElementName = L"ST_BRIDGE";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbRoot";
+}  // namespace
+
+CKelStbRoot::CKelStbRoot(CKelStbManager* pManager)
+    : CKelStbDocument(pManager),
+      m_pCommon(std::make_unique<CKelStbCommon>(pManager)),
+      m_pModel(std::make_unique<CKelStbModel>(pManager)),
+      m_pExtensions(std::make_unique<CKelStbExtensions>(pManager)) {}
+
+CKelStbRoot::~CKelStbRoot() {
+  m_pCommon.reset();
+  m_pModel.reset();
+  m_pExtensions.reset();
+}
+
+const wchar_t* CKelStbRoot::GetElementName() const { return ElementName; }
+
+int CKelStbRoot::GetVersionCode() const {
+  if (m_nVersionCode != 0) return m_nVersionCode;
+  int code = STB_VERSION_13;
+  std::vector<std::wstring> pieces;
+  if (SplitString(m_sVersion.c_str(), pieces, L'.') >= 2) {
+    const int major = kel::ParseInt(pieces[0].c_str());
+    const int minor = kel::ParseInt(pieces[1].c_str());
+    if (major == 1 && minor == 4) code = STB_VERSION_14;
+    if (major == 2 && minor == 0) code = STB_VERSION_20;
+  }
+  m_nVersionCode = code;
+  return code;
+}
+
+CKelStbExtProperty* CKelStbRoot::FindExtProperty(const wchar_t* szObjectName, int nObjectId, const wchar_t* szKey,
+                                                 const wchar_t* szIdentifier) {
+  const CKelStbExtObject* object = m_pManager->FindExtObject(szObjectName, nObjectId, szIdentifier);
+  return object ? object->FindExtProperty(szKey) : nullptr;
+}
+
+CKelStbNode* CKelStbRoot::GetNode(int nId) { return m_pModel->GetNodes()->GetNode(nId); }
+
+const wchar_t* CKelStbRoot::FindSectionName(SectionLabelKind kind, int nId) {
+  (void)kind;
+  (void)nId;
+  return nullptr;  // no section catalogue yet
+}
+
+bool CKelStbRoot::Load(kel::XmlReader& reader) {
+  const bool empty = reader.IsEmptyElement();
+  if (!LoadAttributes<CKelStbRoot>(*this, kAttributes, reader, kClassName)) return false;
+  // The code follows the version just read, also when something asked for it before this document.
+  m_nVersionCode = 0;
+  if (empty) {
+    LogEmptyContainer(m_pManager, kClassName);
+    return true;
+  }
+  reader.MoveToElement();
+  return LoadChildren(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
+    if (IsSameName(name, CKelStbCommon::ElementName))
+      return m_pCommon->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
+    if (IsSameName(name, CKelStbModel::ElementName))
+      return m_pModel->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
+    if (IsSameName(name, L"StbFromIfc")) {
+      ReadEndElement(r);  // not kept, and not written back
+      return ChildResult::Loaded;
+    }
+    if (IsSameName(name, CKelStbExtensions::ElementName))
+      return m_pExtensions->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
+    return ChildResult::Unknown;
+  });
+}
+
+bool CKelStbRoot::Save(kel::XmlWriter& writer) {
+  return SaveElement<CKelStbRoot>(writer, *this, kAttributes, kClassName, [this](kel::XmlWriter& w) {
+    if (!m_pCommon->Save(w)) return false;
+    if (!m_pModel->Save(w)) return false;
+    return m_pExtensions->Save(w);
+  });
+}
+
+void CKelStbRoot::Dump(std::FILE* file) const {
+  WriteCsvLine(file, 2, GetElementName(), L"version");
+  WriteCsvLine(file, 2, L"", m_sVersion);
+  m_pCommon->Dump(file);
+  m_pModel->Dump(file);
+}
