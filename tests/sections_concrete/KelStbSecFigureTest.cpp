@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 
 #include "sections_concrete/KelStbSecFigureTestSupport.h"
 
@@ -283,6 +284,262 @@ TEST(SecFigure, BeamPositionsGoOnlyIntoAnOutlineOfTheirOwnClass) {
             "<StbSecFigureBeam_RC><StbSecBeam_RC_Haunch pos=\"START\" width=\"0.000000\" depth=\"0.000000\" />"
             "<StbSecBeam_RC_Haunch pos=\"CENTER\" width=\"0.000000\" depth=\"0.000000\" />"
             "<StbSecBeam_RC_Haunch pos=\"END\" width=\"300.000000\" depth=\"500.000000\" /></StbSecFigureBeam_RC>");
+}
+
+TEST(SecFigure, SteelPileSegmentsAreKeptOneByOneAndFoldedForTheQueries) {
+  struct Case {
+    std::string children;
+    std::vector<double> sizes;  // the whole array GetSize writes
+    int elements;               // segments written back
+  };
+  const std::string straight10 =
+      "<StbSecPile_S_Straight id_order=\"1\" length_pile=\"10\" D=\"500\" t=\"9\" strength=\"A\"/>";
+  const std::string taper3 =
+      "<StbSecPile_S_Taper id_order=\"2\" length_pile=\"3\" D1=\"500\" D2=\"700\" t=\"12\" strength=\"B\"/>";
+  const std::string straight4 =
+      "<StbSecPile_S_Straight id_order=\"3\" length_pile=\"4\" D=\"700\" t=\"9\" strength=\"C\"/>";
+  const std::string rotational =
+      "<StbSecPile_S_Rotational id_order=\"2\" length_pile=\"2\" D1=\"600\" D2=\"800\" t=\"9\" strength=\"R\"/>";
+  const Case cases[] = {
+      {(straight10 + taper3 + straight4), {500, 700, 0, 0}, 3},
+      {(straight10 + straight4), {500, DBL_MIN, 0, 0}, 2},
+      {(straight10 + rotational), {600, 800, 0, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.children);
+    FigureUnderTest t(STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S);
+    ASSERT_TRUE(t.Load(c.children));
+    EXPECT_EQ(t.figure->GetKind(), SF_STRAIGHT);
+    EXPECT_EQ(t.SizeArray(), c.sizes);
+    // Written back as read, in order.
+    const std::string saved = t.Saved();
+    EXPECT_EQ(saved.substr(0, 20), "<StbSecFigurePile_S>");
+    int elements = 0;
+    for (size_t at = saved.find("<StbSecPile_S_"); at != std::string::npos; at = saved.find("<StbSecPile_S_", at + 1))
+      ++elements;
+    EXPECT_EQ(elements, c.elements);
+  }
+  FigureUnderTest t(STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S);
+  ASSERT_TRUE(t.Load(straight10 + taper3 + straight4));
+  EXPECT_EQ(t.Saved(),
+            "<StbSecFigurePile_S><StbSecPile_S_Straight id_order=\"1\" length_pile=\"10.000000\" D=\"500.000000\" "
+            "t=\"9.000000\" strength=\"A\" /><StbSecPile_S_Taper id_order=\"2\" length_pile=\"3.000000\" "
+            "D1=\"500.000000\" D2=\"700.000000\" t=\"12.000000\" strength=\"B\" /><StbSecPile_S_Straight "
+            "id_order=\"3\" length_pile=\"4.000000\" D=\"700.000000\" t=\"9.000000\" strength=\"C\" />"
+            "</StbSecFigurePile_S>");
+  EXPECT_EQ(t.DumpText(),
+            L"StbSecPile_S_Straight,id_order,length_pile,D,t,strength\n,1,10.0,500.0,9.0,A\n"
+            L"StbSecPile_S_Taper,id_order,length_pile,D1,D2,t,strength\n,2,3.0,500.0,700.0,12.0,B\n"
+            L"StbSecPile_S_Straight,id_order,length_pile,D,t,strength\n,3,4.0,700.0,9.0,C\n");
+  // A set segment replaces everything read before.
+  ASSERT_TRUE(t.figure->SetPileS(1, 12000, 400, 6, nullptr));
+  EXPECT_EQ(t.Saved(),
+            "<StbSecFigurePile_S><StbSecPile_S_Straight id_order=\"1\" length_pile=\"12000.000000\" D=\"400.000000\" "
+            "t=\"6.000000\" strength=\"\" /></StbSecFigurePile_S>");
+  EXPECT_EQ(t.SizeArray(), (std::vector<double>{400, DBL_MIN, 0, 0}));
+}
+
+TEST(SecFigure, FailedChildIsSkippedWholeAndTheOutlineStays) {
+  struct Case {
+    int version;
+    const wchar_t* tag;
+    Figure::enSecFigType kind;
+    const char* children;
+    SEC_FIGURE_ENUM outline;
+    std::vector<double> size;
+  };
+  const Case cases[] = {
+      // An outline without attributes fails; the one before it stays, the one after it is read.
+      {STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC,
+       "<StbSecColumn_RC_Rect width_X=\"600\" width_Y=\"700\"/><StbSecColumn_RC_Circle/>", SF_RECT, {600, 700}},
+      {STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC,
+       "<StbSecColumn_RC_Rect><StbSecColumn_RC_Circle D=\"1\"/></StbSecColumn_RC_Rect>"
+       "<StbSecColumn_RC_Circle D=\"500\"/>",
+       SF_CIRCLE, {500}},
+      {STB_VERSION_14, kFoundationTag, Figure::SFT_FOUNDATION_RC,
+       "<StbSecOctagon><StbSecOctagon><StbSecRect DX=\"1\"/></StbSecOctagon></StbSecOctagon>"
+       "<StbSecRect DX=\"5\" DY=\"6\" depth=\"7\"/>",
+       SF_RECT, {5, 6, 7}},
+      // A failed position element keeps the taper it would have gone into.
+      {STB_VERSION_20, kBeamTag, Figure::SFT_BEAM_RC,
+       "<StbSecBeam_RC_Taper pos=\"START\" width=\"400\" depth=\"800\"/>"
+       "<StbSecBeam_RC_Taper><StbSecBeam_RC_Straight width=\"1\" depth=\"1\"/></StbSecBeam_RC_Taper>",
+       SF_TAPER, {400, 800}},
+      {STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S,
+       "<StbSecPile_S_Straight><x/></StbSecPile_S_Straight>"
+       "<StbSecPile_S_Straight id_order=\"1\" length_pile=\"1\" D=\"300\" t=\"1\" strength=\"\"/>",
+       SF_STRAIGHT, {300}},
+      // Unknown children are logged and skipped with their subtree.
+      {STB_VERSION_20, kPileRcTag, Figure::SFT_PILE_RC,
+       "<Foo><StbSecPile_RC_Straight D=\"1\"/></Foo><StbSecPile_RC_Straight D=\"2\"/>", SF_STRAIGHT, {2}},
+  };
+  CapturedOutput quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.children);
+    FigureUnderTest t(c.version, c.tag, c.kind);
+    // The figure ends at its own end tag, so that the element after it is read.
+    const std::string name = FigureUnderTest::ToUtf8(t.figure->GetElementName());
+    const std::string xml = "<S><" + name + ">" + c.children + "</" + name + "><After/></S>";
+    kel::XmlReader reader;
+    reader.OpenMemory(xml.data(), xml.size());
+    kel::XmlNodeType type = kel::XmlNodeType::None;
+    while (reader.Read(&type) == kel::XmlReadResult::Ok && reader.GetDepth() < 1) {}
+    ASSERT_TRUE(t.figure->Load(reader));
+    std::wstring next;
+    while (reader.Read(&type) == kel::XmlReadResult::Ok && type != kel::XmlNodeType::Element) {}
+    ASSERT_TRUE(GetLocalName(reader, next));
+    EXPECT_EQ(next, L"After");
+    EXPECT_EQ(t.figure->GetKind(), c.outline);
+    EXPECT_EQ(t.Size(), c.size);
+  }
+}
+
+TEST(SecFigure, WithoutAnOutlineNothingIsWrittenForIt) {
+  FigureUnderTest t(STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC);
+  ASSERT_TRUE(LoadElementText(*t.figure, "<StbSecFigureColumn_RC/>"));
+  EXPECT_TRUE(t.log.Holds(L"CKelStbSecFigure::Load 空要素のため終了\n"));
+  EXPECT_EQ(t.figure->GetKind(), NONE_SF);
+  double values[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  EXPECT_EQ(t.figure->GetSize(values), 0);
+  EXPECT_EQ(t.figure->GetChamfer(values), -1);
+  EXPECT_EQ(values[0], -1);
+  EXPECT_EQ(t.Saved(), "<StbSecFigureColumn_RC />");
+  EXPECT_EQ(t.DumpText(), L"");
+  // No array is no values.
+  ASSERT_TRUE(t.figure->SetOctagon(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr));
+  EXPECT_EQ(t.figure->GetSize(nullptr), 0);
+  EXPECT_EQ(t.figure->GetChamfer(nullptr), -1);
+}
+
+TEST(SecFigure, SetOperationsReplaceTheOutline) {
+  FigureUnderTest t(STB_VERSION_14, kFoundationTag, Figure::SFT_FOUNDATION_RC);
+  const double w[] = {2000, 1800, 900, 1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_TRUE(t.figure->SetOctagon(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8], &w[9], &w[10]));
+  EXPECT_EQ(t.figure->GetKind(), SF_OCTAGON);
+  EXPECT_EQ(t.Saved(),
+            "<StbSecFigure><StbSecOctagon DX=\"2000.000000\" DY=\"1800.000000\" CX1=\"1.000000\" CY1=\"2.000000\" "
+            "CX2=\"3.000000\" CY2=\"4.000000\" CX3=\"5.000000\" CY3=\"6.000000\" CX4=\"7.000000\" CY4=\"8.000000\" "
+            "depth=\"900.000000\" /></StbSecFigure>");
+  ASSERT_TRUE(t.figure->SetRect(&w[0], &w[1], nullptr, CKelStbSecFigureRect::SFRT_FOUNDATION_RECT));
+  EXPECT_EQ(t.figure->GetKind(), SF_RECT);
+  EXPECT_EQ(t.Size(), (std::vector<double>{2000, 1800}));
+  ASSERT_TRUE(t.figure->SetContinuous(&w[0], &w[2], nullptr, nullptr));
+  EXPECT_EQ(t.Saved(),
+            "<StbSecFigure><StbSecContinuous B=\"2000.000000\" depth_base=\"900.000000\" depth_tip=\"0.000000\" "
+            "type=\"\" /></StbSecFigure>");
+  ASSERT_TRUE(t.figure->SetStraight(&w[1], &w[2]));
+  EXPECT_EQ(t.figure->GetKind(), SF_STRAIGHT);
+  EXPECT_EQ(t.Size(), (std::vector<double>{1800, 900}));
+  // An unset pile diameter is not written.
+  ASSERT_TRUE(t.figure->SetPileRCStraight(nullptr));
+  EXPECT_EQ(t.SizeArray(), (std::vector<double>{DBL_MIN, 0, 0, 0}));
+  EXPECT_EQ(t.Saved(), "<StbSecFigure><StbSecStraight /></StbSecFigure>");
+}
+
+TEST(SecFigure, ColumnRectangleSetWritesNoDepth) {
+  FigureUnderTest t(STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC);
+  const double widths[] = {600, 700};
+  ASSERT_TRUE(t.figure->SetRect(&widths[0], &widths[1], nullptr, CKelStbSecFigureRect::SFRT_COLUMN_RC_RECT));
+  EXPECT_EQ(t.Size(), (std::vector<double>{600, 700}));
+  EXPECT_EQ(t.Saved(),
+            "<StbSecFigureColumn_RC><StbSecColumn_RC_Rect width_X=\"600.000000\" width_Y=\"700.000000\" />"
+            "</StbSecFigureColumn_RC>");
+  EXPECT_EQ(t.DumpText(), L"StbSecColumn_RC_Rect,width_X,width_Y,depth\n,600.0,700.0,(省略)\n");
+}
+
+TEST(SecFigure, LogTexts) {
+  struct Case {
+    int version;
+    const wchar_t* tag;
+    Figure::enSecFigType kind;
+    const char* children;
+    const wchar_t* logged;
+  };
+  const Case cases[] = {
+      {STB_VERSION_14, kColumnTag, Figure::SFT_COLUMN_RC, "<StbSecBar DX=\"1\"/>",
+       L"CKelStbSecFigure::Load13 未対応の子要素[StbSecBar]\n"},
+      {STB_VERSION_20, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecRect DX=\"1\"/>",
+       L"CKelStbSecFigure::Load20FondRc 未対応の子要素[StbSecRect]\n"},
+      {STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC, "<StbSecFoundation_RC_Octagon depth=\"1\"/>",
+       L"CKelStbSecFigure::Load20ColRc 未対応の子要素[StbSecFoundation_RC_Octagon]\n"},
+      {STB_VERSION_20, kBeamTag, Figure::SFT_BEAM_RC, "<StbSecTaper width_start=\"1\"/>",
+       L"CKelStbSecFigure::Load20BeamRc 未対応の子要素[StbSecTaper]\n"},
+      {STB_VERSION_20, kPileRcTag, Figure::SFT_PILE_RC, "<StbSecStraight D=\"1\"/>",
+       L"CKelStbSecFigure::Load20PileRc 未対応の子要素[StbSecStraight]\n"},
+      {STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S, "<StbSecPile_S_Bent D=\"1\"/>",
+       L"CKelStbSecFigure::Load20PileS 未対応の子要素[StbSecPile_S_Bent]\n"},
+      {STB_VERSION_14, kColumnTag, Figure::SFT_COLUMN_RC, "text", L"type=3 value=text\n"},
+      // The outlines' texts for attributes they do not accept.
+      {STB_VERSION_14, kColumnTag, Figure::SFT_COLUMN_RC, "<StbSecRect width_X=\"1\"/>",
+       L"CKelStbSecFigureRect::Load13 未対応の属性[width_X]\n"},
+      {STB_VERSION_20, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecFoundation_RC_Triangle DX=\"1\"/>",
+       L"CKelStbSecFigureRect::Load20 未対応の属性[DX]\n"},
+      {STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC, "<StbSecColumn_RC_Circle R=\"1\"/>",
+       L"CKelStbSecFigureCircle::Load 未対応の属性[R]\n"},
+      {STB_VERSION_14, kBeamTag, Figure::SFT_BEAM_RC, "<StbSecTaper pos=\"START\"/>",
+       L"CKelStbSecFigureTaper::Load13 未対応の属性[pos]\n"},
+      {STB_VERSION_20, kBeamTag, Figure::SFT_BEAM_RC, "<StbSecBeam_RC_Taper width_start=\"1\"/>",
+       L"CKelStbSecFigureTaper::Load20 未対応の属性[width_start]\n"},
+      {STB_VERSION_14, kBeamTag, Figure::SFT_BEAM_RC, "<StbSecHaunch width=\"1\"/>",
+       L"CKelStbSecFigureHaunch::Load13 未対応の属性[width]\n"},
+      {STB_VERSION_20, kBeamTag, Figure::SFT_BEAM_RC, "<StbSecBeam_RC_Haunch depth_center=\"1\"/>",
+       L"CKelStbSecFigureHaunch::Load20 未対応の属性[depth_center]\n"},
+      {STB_VERSION_14, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecEqiTriangle width_base=\"1\"/>",
+       L"CKelStbSecFigureEqiTriangle::Load13 未対応の属性[width_base]\n"},
+      {STB_VERSION_20, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecFoundation_RC_Octagon CX1=\"1\"/>",
+       L"CKelStbSecFigureOctagon::Load20 未対応の属性[CX1]\n"},
+      {STB_VERSION_20, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecFoundation_RC_TaperedRect DX=\"1\"/>",
+       L"CKelStbSecFigureTaperedRect::Load20 未対応の属性[DX]\n"},
+      {STB_VERSION_14, kFoundationTag, Figure::SFT_FOUNDATION_RC, "<StbSecContinuous width=\"1\"/>",
+       L"CKelStbSecFigureContinuous::Load13 未対応の属性[width]\n"},
+      // The pile outlines' texts have no blank before the Japanese words.
+      {STB_VERSION_14, kPileRcTag, Figure::SFT_PILE_RC, "<StbSecStraight width=\"1\"/>",
+       L"CKelStbSecFigPileRCStraight::Load未対応の属性[width]\n"},
+      {STB_VERSION_20, kPileRcTag, Figure::SFT_PILE_RC, "<StbSecPile_RC_ExtendedFoot D=\"1\"/>",
+       L"CKelStbSecFigPileRCExtendedFoot::Load未対応の属性[D]\n"},
+      {STB_VERSION_20, kPileRcTag, Figure::SFT_PILE_RC, "<StbSecPile_RC_ExtendedTop D=\"1\"/>",
+       L"CKelStbSecFigPileRCExtendedTop::Load未対応の属性[D]\n"},
+      {STB_VERSION_20, kPileRcTag, Figure::SFT_PILE_RC, "<StbSecPile_RC_ExtendedTopFoot D=\"1\"/>",
+       L"CKelStbSecFigPileRCExtendedTopFoot::Load未対応の属性[D]\n"},
+      // A straight segment has no D1 or D2, the others no D.
+      {STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S, "<StbSecPile_S_Straight D1=\"1\"/>",
+       L"CKelStbSecFigPileS::Load未対応の属性[D1]\n"},
+      {STB_VERSION_20, kPileSTag, Figure::SFT_PILE_S, "<StbSecPile_S_Rotational D=\"1\"/>",
+       L"CKelStbSecFigPileS::Load未対応の属性[D]\n"},
+  };
+  CapturedOutput quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.children);
+    FigureUnderTest t(c.version, c.tag, c.kind);
+    ASSERT_TRUE(t.Load(c.children));
+    EXPECT_EQ(t.log.lines, std::vector<std::wstring>{c.logged});
+  }
+}
+
+TEST(SecFigure, FailedAttributeWriteIsReportedAndTheElementClosed) {
+  struct Case {
+    int version;
+    std::function<void(CKelStbSecFigure&)> set;
+    Figure::enSecFigType kind;
+    const wchar_t* logged;
+  };
+  const double one = 1;
+  const Case cases[] = {
+      {STB_VERSION_14, [&one](Figure& f) { f.SetContinuous(&one, &one, &one, L"bad\x01"); }, Figure::SFT_FOUNDATION_RC,
+       L"CKelStbSecFigureContinuous::Save13 属性[type]の書き込みに失敗\n"},
+      {STB_VERSION_20, [&one](Figure& f) { f.SetContinuous(&one, &one, &one, L"bad\x01"); }, Figure::SFT_FOUNDATION_RC,
+       L"CKelStbSecFigureContinuous::Save20 属性[type]の書き込みに失敗\n"},
+      {STB_VERSION_20, [](Figure& f) { f.SetPileS(1, 1, 1, 1, L"bad\x01"); }, Figure::SFT_PILE_S,
+       L"CKelStbSecFigPileS::Save 属性[strength]の書き込みに失敗\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    FigureUnderTest t(c.version, kFoundationTag, c.kind);
+    c.set(*t.figure);
+    EXPECT_EQ(SaveElementText(*t.figure), "<failed>");
+    EXPECT_TRUE(t.log.Holds(c.logged));
+  }
 }
 
 }  // namespace
