@@ -199,3 +199,152 @@ TEST(BarSets, EveryKindUnderEveryContainerInBothVersions) {
 }
 
 }  // namespace
+
+namespace {
+
+// One set read and written back alone, with a line its reading logs.
+struct RuleCase {
+  int version;
+  const char* read;
+  const char* saved;
+  const wchar_t* logged;  // a line the log holds, or null for an empty log
+};
+
+template <class C>
+void CheckRules(const std::vector<RuleCase>& cases) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.read);
+    RecordingLog log;
+    auto manager = MakeVersionManager(c.version, &log);
+    C set(manager.get());
+    ASSERT_TRUE(LoadElementText(set, c.read));
+    EXPECT_EQ(SavedFlat(set), c.saved);
+    if (c.logged)
+      EXPECT_TRUE(log.Holds(c.logged));
+    else
+      EXPECT_TRUE(log.lines.empty());
+  }
+}
+
+TEST(BarSets, ColumnSetsWriteRequiredValuesAndDropOthersNames) {
+  CheckRules<CKelStbSecBarArrangementRectColumnSame>({
+      // A set for the whole column has no position: "pos" is unknown and not written back.
+      {STB_VERSION_20, "<StbSecBarColumn_RC_RectSame pos=\"TOP\" D_main=\"D25\"/>",
+       "<StbSecBarColumn_RC_RectSame D_main=\"D25\" D_band=\"\" N_main_X_1st=\"-2147483648\" "
+       "N_main_Y_1st=\"-2147483648\" N_main_total=\"-2147483648\" pitch_band=\"0.000000\" "
+       "N_band_direction_X=\"-2147483648\" N_band_direction_Y=\"-2147483648\" />",
+       L"CKelStbSecBarArrangementRectColumnSame::Load20 未対応の属性[pos]\n"},
+      // An optional count read as -2147483648 is unset and not written; a required one is written as read.
+      {STB_VERSION_20, "<StbSecBarColumn_RC_RectSame N_axial=\"-2147483648\" N_main_total=\"abc\" pitch_band=\"1.5e2\" "
+       "N_main_X_1st=\"12.7\"/>",
+       "<StbSecBarColumn_RC_RectSame D_main=\"\" D_band=\"\" N_main_X_1st=\"12\" N_main_Y_1st=\"-2147483648\" "
+       "N_main_total=\"0\" pitch_band=\"150.000000\" N_band_direction_X=\"-2147483648\" "
+       "N_band_direction_Y=\"-2147483648\" />",
+       nullptr},
+      // The 1.x vocabulary has no designations.
+      {STB_VERSION_13, "<StbSecRect_Column_Same D_main=\"D25\" count_main_total=\"8\"/>",
+       "<StbSecRect_Column_Same count_main_X_1st=\"-2147483648\" count_main_Y_1st=\"-2147483648\" "
+       "count_main_total=\"8\" pitch_band=\"0.000000\" count_band_dir_X=\"-2147483648\" "
+       "count_band_dir_Y=\"-2147483648\" />",
+       L"CKelStbSecBarArrangementRectColumnSame::Load13 未対応の属性[D_main]\n"},
+  });
+  CheckRules<CKelStbSecBarArrangementRectColumnNotSame>({
+      // Without "pos" the position is written empty, first.
+      {STB_VERSION_20, "<StbSecBarColumn_RC_RectNotSame N_main_X_1st=\"4\"/>",
+       "<StbSecBarColumn_RC_RectNotSame pos=\"\" D_main=\"\" D_band=\"\" N_main_X_1st=\"4\" "
+       "N_main_Y_1st=\"-2147483648\" N_main_total=\"-2147483648\" pitch_band=\"0.000000\" "
+       "N_band_direction_X=\"-2147483648\" N_band_direction_Y=\"-2147483648\" />",
+       nullptr},
+  });
+  CheckRules<CKelStbSecBarArrangementCircleColumnSame>({
+      {STB_VERSION_20, "<StbSecBarColumn_RC_CircleSame count_main=\"8\" N_band=\"3\"/>",
+       "<StbSecBarColumn_RC_CircleSame D_main=\"\" D_band=\"\" N_main=\"-2147483648\" N_band=\"3\" "
+       "pitch_band=\"0.000000\" />",
+       L"CKelStbSecBarArrangementCircleColumnSame::Load20 未対応の属性[count_main]\n"},
+  });
+  CheckRules<CKelStbSecBarArrangementCircleColumnNotSame>({
+      {STB_VERSION_13, "<StbSecCircle_Column_Not_Same strength_main=\"SD345\" count_main=\"6\"/>",
+       "<StbSecCircle_Column_Not_Same pos=\"\" count_main=\"6\" pitch_band=\"0.000000\" />",
+       L"CKelStbSecBarArrangementCircleColumnNotSame::Load13 未対応の属性[strength_main]\n"},
+  });
+}
+
+TEST(BarSets, BeamSetsWriteRequiredValuesAndDropOthersNames) {
+  CheckRules<CKelStbSecBarArrangementBeamSameSection>({
+      // No position in the set for the whole beam; a missing pitch_stirrup is written as 0.
+      {STB_VERSION_20, "<StbSecBarBeam_RC_Same pos=\"START\" N_stirrup=\"2\"/>",
+       "<StbSecBarBeam_RC_Same D_main=\"\" D_stirrup=\"\" N_main_top_1st=\"-2147483648\" "
+       "N_main_bottom_1st=\"-2147483648\" N_stirrup=\"2\" pitch_stirrup=\"0.000000\" />",
+       L"CKelStbSecBarArrangementBeamSameSection::Load20 未対応の属性[pos]\n"},
+  });
+  CheckRules<CKelStbSecBarArrangementBeamStartCenterEndSection>({
+      // An empty pos_name is not written; in 1.x pos_name is unknown.
+      {STB_VERSION_20, "<StbSecBarBeam_RC_ThreeTypes pos=\"CENTER\" pos_name=\"\" N_web=\"2\"/>",
+       "<StbSecBarBeam_RC_ThreeTypes pos=\"CENTER\" D_main=\"\" D_stirrup=\"\" N_main_top_1st=\"-2147483648\" "
+       "N_main_bottom_1st=\"-2147483648\" N_stirrup=\"-2147483648\" pitch_stirrup=\"0.000000\" N_web=\"2\" />",
+       nullptr},
+      {STB_VERSION_13, "<StbSecBeam_Start_Center_End_Section pos_name=\"X\" count_web=\"2\"/>",
+       "<StbSecBeam_Start_Center_End_Section pos=\"\" count_main_top_1st=\"-2147483648\" "
+       "count_main_bottom_1st=\"-2147483648\" count_stirrup=\"-2147483648\" pitch_stirrup=\"0.000000\" "
+       "count_web=\"2\" />",
+       L"CKelStbSecBarArrangementBeamStartCenterEndSection::Load13 未対応の属性[pos_name]\n"},
+  });
+  // The start-end set logs under the start-centre-end set's name.
+  CheckRules<CKelStbSecBarArrangementBeamStartEndSection>({
+      {STB_VERSION_20, "<StbSecBarBeam_RC_StartEnd pos=\"START\" count_web=\"2\" N_stirrup=\"2\"/>",
+       "<StbSecBarBeam_RC_StartEnd pos=\"START\" D_main=\"\" D_stirrup=\"\" N_main_top_1st=\"-2147483648\" "
+       "N_main_bottom_1st=\"-2147483648\" N_stirrup=\"2\" pitch_stirrup=\"0.000000\" />",
+       L"CKelStbSecBarArrangementBeamStartCenterEndSection::Load20 未対応の属性[count_web]\n"},
+  });
+}
+
+TEST(BarSets, FoundationSetsReadDesignationsAndTheirVersionsCountName) {
+  CheckRules<CKelStbSecBarArrangementRect>({
+      // The other version's count name is unknown: the count stays unset and is written so.
+      {STB_VERSION_20, "<StbSecBarFoundation_RC_Rect pos=\"X_TOP\" D=\"SD13\" count=\"4\"/>",
+       "<StbSecBarFoundation_RC_Rect pos=\"X_TOP\" D=\"D13\" N=\"-2147483648\" />",
+       L"CKelStbSecBarArrangementRect::Load20 未対応の属性[count]\n"},
+      {STB_VERSION_13, "<StbSecRect pos=\"X_TOP\" D=\"D\" N=\"4\"/>", "<StbSecRect pos=\"X_TOP\" D=\"D0\" count=\"-2147483648\" />",
+       L"CKelStbSecBarArrangementRect::Load13 未対応の属性[N]\n"},
+      {STB_VERSION_13, "<StbSecRect count=\"2\"/>", "<StbSecRect pos=\"\" D=\"D0\" count=\"2\" />", nullptr},
+  });
+  // The triangle logs under the rectangle's name.
+  CheckRules<CKelStbSecBarArrangementTriangle>({
+      {STB_VERSION_20, "<StbSecBarFoundation_RC_Tri pos=\"A\" D=\"D0\" N=\"3\" pitch=\"100\"/>",
+       "<StbSecBarFoundation_RC_Tri pos=\"A\" D=\"D0\" N=\"3\" />",
+       L"CKelStbSecBarArrangementRect::Load20 未対応の属性[pitch]\n"},
+  });
+  CheckRules<CKelStbSecBarArrangementContinuous>({
+      {STB_VERSION_13, "<StbSecContinuous pos=\"MAIN_TOP\" D=\"D13\" N=\"5\" strength=\"SD295\"/>",
+       "<StbSecContinuous pos=\"MAIN_TOP\" strength=\"SD295\" D=\"D13\" />",
+       L"CKelStbSecBarArrangementContinuous::Load13 未対応の属性[N]\n"},
+      {STB_VERSION_20, "<StbSecBarFoundation_RC_Continuous pos=\"MAIN_TOP\" D=\"D13\" N=\"5\" pitch=\"150\"/>",
+       "<StbSecBarFoundation_RC_Continuous pos=\"MAIN_TOP\" D=\"D13\" N=\"5\" pitch=\"150\" />", nullptr},
+  });
+}
+
+TEST(BarSets, LoadFailsWithoutAttributes) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbSecBarArrangementRect rect(manager.get());
+  EXPECT_FALSE(LoadElementText(rect, "<StbSecBarFoundation_RC_Rect/>"));
+  CKelStbSecBarArrangementBeamSameSection beam(manager.get());
+  EXPECT_FALSE(LoadElementText(beam, "<StbSecBarBeam_RC_Same><x a=\"1\"/></StbSecBarBeam_RC_Same>"));
+}
+
+TEST(BarSets, FailedAttributeWriteFailsTheSave) {
+  RecordingLog log;
+  auto manager = MakeVersionManager(STB_VERSION_20, &log);
+  CKelStbSecBarArrangementRect rect(manager.get());
+  // A control character cannot be written in XML.
+  rect.Set(L"A\x01", 13.0, 2, nullptr);
+  EXPECT_EQ(SaveElementText(rect), "<failed>");
+  EXPECT_TRUE(log.Holds(L"CKelStbSecBarArrangementRect::Save20 属性[pos]の書き込みに失敗\n"));
+  CKelStbSecBarArrangementBeamStartCenterEndSection beam(manager.get());
+  beam.Set(L"START", L"D\x02", L"D10", 1, 1, 1, 100.0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+           nullptr, nullptr, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+           INT_MIN, INT_MIN, INT_MIN, DBL_MIN);
+  EXPECT_EQ(SaveElementText(beam), "<failed>");
+  EXPECT_TRUE(log.Holds(L"CKelStbSecBarArrangementBeamStartCenterEndSection::Save20 属性[D_main]の書き込みに失敗\n"));
+}
+
+}  // namespace
