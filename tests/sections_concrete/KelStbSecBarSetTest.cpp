@@ -348,3 +348,170 @@ TEST(BarSets, FailedAttributeWriteFailsTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set loaded from its 2.0 element.
+template <class C>
+std::unique_ptr<C> Loaded20(CKelStbManager* manager, const char* xml) {
+  auto set = std::make_unique<C>(manager);
+  EXPECT_TRUE(LoadElementText(*set, xml));
+  return set;
+}
+
+TEST(BarSets, BarInfoByGroup) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  const auto rect = Loaded20<CKelStbSecBarArrangementRectColumnSame>(
+      manager.get(), "<StbSecBarColumn_RC_RectSame N_main_X_1st=\"1\" N_main_Y_1st=\"2\" N_band_direction_X=\"3\" "
+                     "N_band_direction_Y=\"4\" pitch_band=\"100\"/>");
+  const auto circle = Loaded20<CKelStbSecBarArrangementCircleColumnNotSame>(
+      manager.get(), "<StbSecBarColumn_RC_CircleNotSame pos=\"TOP\" N_main=\"8\" N_band=\"2\" pitch_band=\"75\"/>");
+  const auto beam = Loaded20<CKelStbSecBarArrangementBeamStartEndSection>(
+      manager.get(), "<StbSecBarBeam_RC_StartEnd pos=\"END\" N_main_top_1st=\"1\" N_main_top_2nd=\"2\" "
+                     "N_main_top_3rd=\"3\" N_main_bottom_3rd=\"4\" N_main_bottom_2nd=\"5\" N_main_bottom_1st=\"6\" "
+                     "N_stirrup=\"7\" pitch_stirrup=\"200\" N_web=\"8\"/>");
+  const auto footing = Loaded20<CKelStbSecBarArrangementThreeWay>(
+      manager.get(), "<StbSecBarFoundation_RC_ThreeWay pos=\"A\" D=\"D19\" N=\"9\"/>");
+  const auto strip = Loaded20<CKelStbSecBarArrangementContinuous>(
+      manager.get(), "<StbSecBarFoundation_RC_Continuous pos=\"A\" D=\"D13\" N=\"4\"/>");
+  struct Case {
+    const CKelStbSecBarArrangementAbstract* set;
+    int group;
+    int result;
+    double diameter;
+    int count;
+    double pitch;
+  };
+  const Case cases[] = {
+      {rect.get(), 0, 0, DBL_MIN, 2, DBL_MIN},          {rect.get(), 1, 0, DBL_MIN, 1, DBL_MIN},
+      {rect.get(), 2, 0, DBL_MIN, 4, 100.0},            {rect.get(), 3, 0, DBL_MIN, 3, 100.0},
+      {rect.get(), 4, -1, DBL_MIN, INT_MIN, DBL_MIN},   {rect.get(), -1, -1, DBL_MIN, INT_MIN, DBL_MIN},
+      {circle.get(), 0, 0, DBL_MIN, 8, DBL_MIN},        {circle.get(), 1, 0, DBL_MIN, 2, 75.0},
+      {circle.get(), 2, -1, DBL_MIN, INT_MIN, DBL_MIN}, {beam.get(), 0, 0, DBL_MIN, 1, DBL_MIN},
+      {beam.get(), 2, 0, DBL_MIN, 3, DBL_MIN},          {beam.get(), 3, 0, DBL_MIN, 4, DBL_MIN},
+      {beam.get(), 5, 0, DBL_MIN, 6, DBL_MIN},          {beam.get(), 6, 0, DBL_MIN, 7, 200.0},
+      {beam.get(), 7, 0, DBL_MIN, 8, DBL_MIN},          {beam.get(), 8, -1, DBL_MIN, INT_MIN, DBL_MIN},
+      {footing.get(), 0, 0, 19.0, 9, DBL_MIN},          {footing.get(), 5, 0, 19.0, 9, DBL_MIN},
+      // An unset pitch comes out as the unset integer turned into a double.
+      {strip.get(), 0, 0, 13.0, 4, -2147483648.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.set->GetElementName() << " group " << c.group);
+    double diameter = 1.0;
+    int count = 1;
+    double pitch = 1.0;
+    EXPECT_EQ(c.set->GetBarInfo(diameter, count, pitch, c.group), c.result);
+    EXPECT_EQ(diameter, c.diameter);
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(pitch, c.pitch);
+  }
+}
+
+TEST(BarSets, TextGettersAnswerOnlyTheirSetsFields) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  const auto rect = Loaded20<CKelStbSecBarArrangementRectColumnNotSame>(
+      manager.get(), "<StbSecBarColumn_RC_RectNotSame pos=\"TOP\" D_main=\"D25\" D_2nd_main=\"D22\" D_band=\"D10\" "
+                     "D_bar_spacing=\"D13\" strength_main=\"SD390\"/>");
+  EXPECT_EQ(rect->GetPos(), L"TOP");
+  EXPECT_EQ(rect->GetDMain(), L"D25");
+  EXPECT_EQ(rect->GetDBand(), L"D10");
+  EXPECT_EQ(rect->GetDBarSpacing(), L"D13");
+  EXPECT_EQ(rect->GetD2ndMain(), L"");
+  EXPECT_EQ(rect->GetStrengthMain(), L"");
+  const auto circle = Loaded20<CKelStbSecBarArrangementCircleColumnSame>(
+      manager.get(), "<StbSecBarColumn_RC_CircleSame D_main=\"D25\" D_band=\"D10\"/>");
+  EXPECT_EQ(circle->GetDMain(), L"");
+  EXPECT_EQ(circle->GetDBand(), L"");
+  EXPECT_EQ(circle->GetPos(), L"");
+  const auto beam = Loaded20<CKelStbSecBarArrangementBeamSameSection>(
+      manager.get(), "<StbSecBarBeam_RC_Same D_main=\"D25\" D_2nd_main=\"D22\" D_stirrup=\"D10\" D_web=\"D13\" "
+                     "D_bar_spacing=\"D16\" strength_main=\"A\" strength_2nd_main=\"B\" strength_stirrup=\"C\" "
+                     "strength_web=\"E\" strength_bar_spacing=\"F\"/>");
+  const std::wstring texts[] = {beam->GetDMain(),          beam->GetD2ndMain(),         beam->GetDStirrup(),
+                                beam->GetDWeb(),           beam->GetDBarSpacing(),      beam->GetStrengthMain(),
+                                beam->GetStrength2ndMain(), beam->GetStrengthStirrup(), beam->GetStrengthWeb(),
+                                beam->GetStrengthBarSpacing(), beam->GetDBand()};
+  const std::wstring expected[] = {L"D25", L"D22", L"D10", L"D13", L"D16", L"A", L"B", L"C", L"E", L"F", L""};
+  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(texts[i], expected[i]) << i;
+}
+
+TEST(BarSets, SettersStoreGivenValues) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  // The position sets' setters take no designations: written empty.
+  CKelStbSecBarArrangementRectColumnNotSame notSame(manager.get());
+  notSame.Set(nullptr, 4, 4, 12, 100.0, 2, 2, INT_MIN, 3, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, DBL_MIN, INT_MIN,
+              INT_MIN);
+  EXPECT_EQ(SavedFlat(notSame),
+            "<StbSecBarColumn_RC_RectNotSame pos=\"\" D_main=\"\" D_band=\"\" N_main_X_1st=\"4\" N_main_Y_1st=\"4\" "
+            "N_main_Y_2nd=\"3\" N_main_total=\"12\" pitch_band=\"100.000000\" N_band_direction_X=\"2\" "
+            "N_band_direction_Y=\"2\" />");
+  // Later unset arguments leave what was stored.
+  CKelStbSecBarArrangementCircleColumnNotSame circle(manager.get());
+  circle.Set(L"TOP", 8, 100.0, 1, 2, 50.0, 3, 4);
+  circle.Set(L"BOTTOM", 6, DBL_MIN, INT_MIN, INT_MIN, DBL_MIN, INT_MIN, INT_MIN);
+  EXPECT_EQ(SavedFlat(circle),
+            "<StbSecBarColumn_RC_CircleNotSame pos=\"BOTTOM\" D_main=\"\" D_band=\"\" N_main=\"6\" N_axial=\"1\" "
+            "N_band=\"2\" pitch_band=\"0.000000\" pitch_bar_spacing=\"50.000000\" N_bar_spacing_X=\"3\" "
+            "N_bar_spacing_Y=\"4\" />");
+  // A strip footing set with a pitch only; the pitch is cut to whole units.
+  CKelStbSecBarArrangementContinuous strip(manager.get());
+  const double diameter = 13.0;
+  const double pitch = 150.7;
+  strip.Set(L"MAIN_TOP", &diameter, nullptr, nullptr, &pitch);
+  EXPECT_EQ(strip.GetPitch(), 150);
+  EXPECT_EQ(SavedFlat(strip), "<StbSecBarFoundation_RC_Continuous pos=\"MAIN_TOP\" D=\"D13\" pitch=\"150\" />");
+  // A pitch beyond the integer range takes its nearest end rather than an undefined conversion.
+  const double huge = 1e12;
+  strip.Set(L"MAIN_TOP", &diameter, nullptr, nullptr, &huge);
+  EXPECT_EQ(strip.GetPitch(), INT_MAX);
+  const double unset = DBL_MIN;
+  strip.Set(L"MAIN_TOP", nullptr, L"SD295", nullptr, &unset);
+  EXPECT_EQ(strip.GetPitch(), INT_MAX);
+  EXPECT_EQ(strip.GetDiameter(), DBL_MIN);
+}
+
+template <class C>
+std::unique_ptr<CKelStbSecBarArrangementAbstract> Make(CKelStbManager* manager) {
+  return std::make_unique<C>(manager);
+}
+
+TEST(BarSets, DumpRows) {
+  struct Case {
+    int version;
+    std::unique_ptr<CKelStbSecBarArrangementAbstract> (*make)(CKelStbManager*);
+    const char* read;
+    const wchar_t* rows;
+  };
+  const Case cases[] = {
+      {STB_VERSION_14, &Make<CKelStbSecBarArrangementRectColumnSame>,
+       "<StbSecRect_Column_Same count_main_X_1st=\"4\" pitch_band=\"100\"/>",
+       L"StbSecRect_Column_Same,count_main_X_1st,count_main_X_2nd,count_main_Y_1st,count_main_Y_2nd,"
+       L"count_2nd_main_X_1st,count_2nd_main_X_2nd,count_2nd_main_Y_1st,count_2nd_main_Y_2nd,count_main_total,"
+       L"count_axial,pitch_band,count_band_dir_X,count_band_dir_Y,pitch_bar_spacing,count_bar_spacing_X,"
+       L"count_bar_spacing_Y\n"
+       L",4,(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),100.0,(省略),(省略),(省略),(省略),(省略)\n"},
+      {STB_VERSION_20, &Make<CKelStbSecBarArrangementBeamStartCenterEndSection>,
+       "<StbSecBarBeam_RC_ThreeTypes pos=\"START\" D_main=\"D25\" N_stirrup=\"2\" pitch_stirrup=\"150\"/>",
+       L"StbSecBarBeam_RC_ThreeTypes,pos,pos_name,D_main,D_2nd_main,D_stirrup,D_web,D_bar_spacing,strength_main,"
+       L"strength_2nd_main,strength_stirrup,strength_web,strength_bar_spacing,N_main_top_1st,N_main_top_2nd,"
+       L"N_main_top_3rd,N_main_bottom_1st,N_main_bottom_2nd,N_main_bottom_3rd,N_2nd_main_top_1st,N_2nd_main_top_2nd,"
+       L"N_2nd_main_top_3rd,N_2nd_main_bottom_1st,N_2nd_main_bottom_2nd,N_2nd_main_bottom_3rd,N_stirrup,"
+       L"pitch_stirrup,N_web,N_bar_spacing,pitch_bar_spacing\n"
+       L",START,,D25,,,,,,,,,,(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),(省略),2,"
+       L"150.0,(省略),(省略),(省略)\n"},
+      {STB_VERSION_14, &Make<CKelStbSecBarArrangementRect>, "<StbSecRect pos=\"X_BOTTOM\" D=\"D13\" count=\"10\"/>",
+       L"StbSecRect,pos,strength,D,count\n,X_BOTTOM,(省略),13.0,10\n"},
+      {STB_VERSION_20, &Make<CKelStbSecBarArrangementContinuous>,
+       "<StbSecBarFoundation_RC_Continuous pos=\"MAIN_TOP\" strength=\"SD295\" pitch=\"200\"/>",
+       L"StbSecBarFoundation_RC_Continuous,pos,strength,D,N,pitch\n,MAIN_TOP,SD295,(省略),(省略),200\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.read);
+    auto manager = MakeVersionManager(c.version);
+    const auto set = c.make(manager.get());
+    ASSERT_TRUE(LoadElementText(*set, c.read));
+    EXPECT_EQ(DumpRows([&](std::FILE* file) { set->Dump(file); }), c.rows);
+  }
+}
+
+}  // namespace
