@@ -5,10 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/KelStbElementTestSupport.h"
-#include "core/KelStbTestSupport.h"
 #include "sections_steel/KelStbSecBaseConventional_S.h"
 #include "sections_steel/KelStbSecBaseProduct.h"
+#include "sections_steel/SteelTestSupport.h"
 
 namespace {
 
@@ -85,6 +84,15 @@ TEST(SecBaseProduct, IsSameComparesBothTextsWithCase) {
   // A null record keeps the texts.
   product.Set(nullptr, 10.0);
   EXPECT_TRUE(product.IsSame(&record));
+}
+
+TEST(SecBaseProduct, DumpsTextsAsTheyAreAndNumbersByTheirUnsetText) {
+  auto manager = MakeVersionManager(STB_VERSION_14);
+  CKelStbSecBaseProduct product(manager.get(), SecBaseOwnerKind::ColumnSRC);
+  const stStbSecBaseProduct record{L"", L"P-1"};
+  product.Set(&record, 50.0);
+  EXPECT_EQ(DumpText([&](std::FILE* file) { product.Dump(file); }),
+            L"StbSecBaseProduct,product_company,product_code,direction_type,height_mortar\n,,P-1,(省略),50.0\n");
 }
 
 // Names of a base with all three parts, by owner kind and top flag.
