@@ -47,32 +47,40 @@ bool Cell(double value, std::int64_t& cell) {
   return true;
 }
 
-// Folds ASCII letters to lower case, as names and types are compared ignoring case.
-std::wstring Folded(const wchar_t* text) {
-  std::wstring folded = text ? text : L"";
-  for (wchar_t& c : folded)
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-  return folded;
+// Hashes of texts fold ASCII letters to lower case, as names and types are compared ignoring case.
+constexpr std::uint64_t kHashSeed = 1469598103934665603ull;
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) { return (hash ^ value) * kHashPrime; }
+
+std::uint64_t FoldedHash(const wchar_t* text, std::uint64_t hash = kHashSeed) {
+  if (!text) return hash;
+  for (; *text; ++text) {
+    const wchar_t c = (*text >= L'A' && *text <= L'Z') ? static_cast<wchar_t>(*text - L'A' + L'a') : *text;
+    hash = Mix(hash, static_cast<std::uint64_t>(c));
+  }
+  return hash;
 }
 
-template <class C>
-void InsertSorted(std::vector<C>& values, C value) {
+std::uint64_t NameKey(const std::wstring& name) { return FoldedHash(name.c_str()); }
+
+// The key of one cell: the type (kinds with one) and the cell of each dimension.
+std::uint64_t CellKey(int kind, const wchar_t* type, std::span<const std::int64_t> cells) {
+  std::uint64_t hash = SecSteelHasType(kind) ? FoldedHash(type) : kHashSeed;
+  for (std::int64_t cell : cells) hash = Mix(hash, static_cast<std::uint64_t>(cell));
+  return hash;
+}
+
+void InsertSorted(std::vector<std::uint32_t>& values, std::uint32_t value) {
   values.insert(std::lower_bound(values.begin(), values.end(), value), value);
 }
 
-template <class C>
-void EraseSorted(std::vector<C>& values, C value) {
+void EraseSorted(std::vector<std::uint32_t>& values, std::uint32_t value) {
   const auto at = std::lower_bound(values.begin(), values.end(), value);
   if (at != values.end() && *at == value) values.erase(at);
 }
 
 }  // namespace
-
-std::size_t CKelStbSecSteel::CellKeyHash::operator()(const CellKey& key) const {
-  std::size_t hash = std::hash<std::wstring>()(key.type);
-  for (std::int64_t cell : key.cells) hash = hash * 1000003u ^ std::hash<std::int64_t>()(cell);
-  return hash;
-}
 
 CKelStbSecSteel::CKelStbSecSteel(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
@@ -130,60 +138,59 @@ CKelStbSecAbstract* CKelStbSecSteel::Append(std::unique_ptr<CKelStbSecAbstract> 
   return list.back().get();
 }
 
-CKelStbSecAbstract* CKelStbSecSteel::ShapeAt(ShapeKey key) const {
-  return m_lists[key >> 32][key & 0xffffffffu].get();
+std::uint64_t CKelStbSecSteel::OrderOf(const CKelStbSecAbstract& shape) {
+  return (static_cast<std::uint64_t>(shape.GetShapeKind()) << 32) | shape.m_nListPos;
 }
 
-bool CKelStbSecSteel::ShapeCells(const CKelStbSecAbstract& shape, CellKey& key) const {
+bool CKelStbSecSteel::CellKeyOf(const CKelStbSecAbstract& shape, std::uint64_t& key) {
   const int kind = shape.GetShapeKind();
   std::wstring type;
   std::array<double, 6> dims{};
   int side = INT_MIN;
   shape.GetDims(type, std::span<double>(dims), side);
-  key.type = SecSteelHasType(kind) ? Folded(type.c_str()) : std::wstring();
+  std::array<std::int64_t, 6> cells{};
   const int count = SecSteelDimCount(kind);
   for (int i = 0; i < count; ++i)
-    if (!Cell(dims[i], key.cells[i])) return false;
+    if (!Cell(dims[i], cells[i])) return false;
+  key = CellKey(kind, type.c_str(), std::span<const std::int64_t>(cells.data(), count));
   return true;
 }
 
 void CKelStbSecSteel::EnterIndex(CKelStbSecAbstract& shape) {
+  m_byName.Insert(NameKey(shape.GetName()), &shape);
   const int kind = shape.GetShapeKind();
-  InsertSorted(m_byName[Folded(shape.GetName().c_str())], (static_cast<ShapeKey>(kind) << 32) | shape.m_nListPos);
-  CellKey key;
-  if (ShapeCells(shape, key)) InsertSorted(m_byCells[kind][key], shape.m_nListPos);
+  std::uint64_t key = 0;
+  if (CellKeyOf(shape, key)) m_byCell[kind].Insert(key, &shape);
   else InsertSorted(m_uncelled[kind], shape.m_nListPos);
 }
 
 void CKelStbSecSteel::LeaveIndex(CKelStbSecAbstract& shape) {
+  m_byName.Erase(NameKey(shape.GetName()), &shape);
   const int kind = shape.GetShapeKind();
-  const auto named = m_byName.find(Folded(shape.GetName().c_str()));
-  if (named != m_byName.end()) {
-    EraseSorted(named->second, (static_cast<ShapeKey>(kind) << 32) | shape.m_nListPos);
-    if (named->second.empty()) m_byName.erase(named);
-  }
-  CellKey key;
-  if (!ShapeCells(shape, key)) {
-    EraseSorted(m_uncelled[kind], shape.m_nListPos);
-    return;
-  }
-  const auto cell = m_byCells[kind].find(key);
-  if (cell == m_byCells[kind].end()) return;
-  EraseSorted(cell->second, shape.m_nListPos);
-  if (cell->second.empty()) m_byCells[kind].erase(cell);
+  std::uint64_t key = 0;
+  if (CellKeyOf(shape, key)) m_byCell[kind].Erase(key, &shape);
+  else EraseSorted(m_uncelled[kind], shape.m_nListPos);
 }
 
 CKelStbSecAbstract* CKelStbSecSteel::FindSecSteel(const wchar_t* szName) const {
-  const auto named = m_byName.find(Folded(szName));
-  if (named == m_byName.end() || named->second.empty()) return nullptr;
-  return ShapeAt(named->second.front());
+  const wchar_t* name = szName ? szName : L"";
+  CKelStbSecAbstract* first = nullptr;
+  std::uint64_t firstOrder = 0;
+  m_byName.ForEach(FoldedHash(name), [&](CKelStbSecAbstract* shape) {
+    if (!IsSameName(shape->GetName(), name)) return;
+    const std::uint64_t order = OrderOf(*shape);
+    if (first && order >= firstOrder) return;
+    first = shape;
+    firstOrder = order;
+  });
+  return first;
 }
 
 long CKelStbSecSteel::FindMatch(int kind, const wchar_t* szType, std::span<const double> dims, int nSide) const {
   const KelStbSecSteelList& list = m_lists[kind];
   const int count = SecSteelDimCount(kind);
   // The cells each given value can match in: a stored value s matches g only when g - tolerance <= s <=
-  // g + tolerance, and the cells are in the order of the values.
+  // g + tolerance, and the cells keep the order of the values.
   std::array<std::int64_t, 6> low{};
   std::array<std::int64_t, 6> high{};
   bool cellable = true;
@@ -195,31 +202,27 @@ long CKelStbSecSteel::FindMatch(int kind, const wchar_t* szType, std::span<const
     return -1;
   }
   long best = -1;
-  const auto consider = [&](const std::vector<std::uint32_t>& positions) {
-    for (std::uint32_t pos : positions) {
-      if (best >= 0 && pos >= static_cast<std::uint32_t>(best)) return;
-      if (list[pos]->IsSame(szType, dims, nSide)) {
-        best = static_cast<long>(pos);
-        return;
-      }
+  for (std::uint32_t pos : m_uncelled[kind]) {
+    if (list[pos]->IsSame(szType, dims, nSide)) {
+      best = static_cast<long>(pos);
+      break;
     }
+  }
+  const auto consider = [&](CKelStbSecAbstract* shape) {
+    if (best >= 0 && shape->m_nListPos >= static_cast<std::uint32_t>(best)) return;
+    if (shape->IsSame(szType, dims, nSide)) best = static_cast<long>(shape->m_nListPos);
   };
-  consider(m_uncelled[kind]);
-  CellKey key;
-  key.type = SecSteelHasType(kind) ? Folded(szType) : std::wstring();
-  key.cells = low;
-  const CellMap& cells = m_byCells[kind];
   // Every combination of the cells from low to high in each dimension.
+  std::array<std::int64_t, 6> cells = low;
   for (;;) {
-    const auto found = cells.find(key);
-    if (found != cells.end()) consider(found->second);
+    m_byCell[kind].ForEach(CellKey(kind, szType, std::span<const std::int64_t>(cells.data(), count)), consider);
     int i = 0;
-    while (i < count && key.cells[i] == high[i]) {
-      key.cells[i] = low[i];
+    while (i < count && cells[i] == high[i]) {
+      cells[i] = low[i];
       ++i;
     }
     if (i == count) break;
-    ++key.cells[i];
+    ++cells[i];
   }
   return best;
 }

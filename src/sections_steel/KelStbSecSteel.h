@@ -9,11 +9,11 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/KelStbElement.h"
 #include "sections_steel/KelStbSecAbstract.h"
+#include "sections_steel/KelStbSecShapeTable.h"
 
 // The shapes of one kind, in the order they were appended; owned by the library.
 using KelStbSecSteelList = std::vector<std::unique_ptr<CKelStbSecAbstract>>;
@@ -89,40 +89,27 @@ public:
 private:
   friend class CKelStbSecAbstract;
 
-  // A shape's place: its kind in the high half, its position in the list in the low half, so that keys
-  // order as FindSecSteel walks the lists.
-  using ShapeKey = std::uint64_t;
-
-  // The cells of a shape's dimensions (and its type folded to lower case, kinds with a type): every shape
-  // that can match a query lies in one of the cells next to the query's values.
-  struct CellKey {
-    std::wstring type;
-    std::array<std::int64_t, 6> cells{};
-    bool operator==(const CellKey&) const = default;
-  };
-  struct CellKeyHash {
-    std::size_t operator()(const CellKey& key) const;
-  };
-  using CellMap = std::unordered_map<CellKey, std::vector<std::uint32_t>, CellKeyHash>;
+  // A shape's place in the order FindSecSteel walks the lists: its kind, then its position.
+  static std::uint64_t OrderOf(const CKelStbSecAbstract& shape);
 
   // A new shape of the kind with the library's manager; null for a kind outside 0 to 11.
   std::unique_ptr<CKelStbSecAbstract> MakeShape(int kind) const;
   // Appends the shape to its kind's list and enters it in the lookups; returns it.
   CKelStbSecAbstract* Append(std::unique_ptr<CKelStbSecAbstract> shape);
-  CKelStbSecAbstract* ShapeAt(ShapeKey key) const;
   // The position of the first shape of the kind that matches; -1 when none.
   long FindMatch(int kind, const wchar_t* szType, std::span<const double> dims, int nSide) const;
 
   // Called by a shape's edits: out of the lookups before a change, back in after it.
   void LeaveIndex(CKelStbSecAbstract& shape);
   void EnterIndex(CKelStbSecAbstract& shape);
-  // The shape's cell key; false when one of its dimensions cannot be placed in a cell (very large or NaN).
-  bool ShapeCells(const CKelStbSecAbstract& shape, CellKey& key) const;
+  // The key of the cell of the shape's type and dimensions; false when a dimension lies in no cell (very
+  // large or NaN).
+  static bool CellKeyOf(const CKelStbSecAbstract& shape, std::uint64_t& key);
 
   std::array<KelStbSecSteelList, MAX_SEC_STEEL> m_lists;
-  // Names folded to lower case, each with the keys of its shapes in ascending order.
-  std::unordered_map<std::wstring, std::vector<ShapeKey>> m_byName;
-  // Per kind: the positions of the shapes in each cell, ascending, and of those in no cell.
-  std::array<CellMap, MAX_SEC_STEEL> m_byCells;
+  // Every shape under the hash of its name folded to lower case.
+  CKelStbSecShapeTable m_byName;
+  // Per kind: the shapes under the key of their cell, and the positions, ascending, of those in no cell.
+  std::array<CKelStbSecShapeTable, MAX_SEC_STEEL> m_byCell;
   std::array<std::vector<std::uint32_t>, MAX_SEC_STEEL> m_uncelled;
 };

@@ -101,6 +101,21 @@ TEST(SteelLibrary, FirstMatchAgreesWithAWalkThroughTheList) {
   }
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (int q = 0; q < 2000; ++q) {
+    // Now and then a shape takes new values and a generated name, or a name of another shape.
+    if (q % 3 == 0) {
+      CKelStbSecAbstract& shape = *library.GetSecRollC()[random() % library.GetSecRollC().size()];
+      const std::vector<double> values{pick(), pick(), 1, 1, 1, 1};
+      shape.SetByDims(types[random() % 3], std::span<const double>(values), static_cast<int>(random() % 3) - 1);
+      const std::wstring other = L"S" + std::to_wstring(random() % 400);
+      if (q % 2 == 0) static_cast<CKelStbSecRollC&>(shape).Set(other.c_str(), L"C", pick(), pick(), 1, 1, 1, 1, 0);
+      const CKelStbSecAbstract* named = nullptr;
+      for (const auto& candidate : library.GetSecRollC())
+        if (IsSameName(candidate->GetName(), other.c_str())) {
+          named = candidate.get();
+          break;
+        }
+      EXPECT_EQ(library.FindSecSteel(other.c_str()), named);
+    }
     std::vector<double> dims{pick(), pick(), 1, 1, 1, q % 97 == 0 ? nan : 1.0};
     const int side = q % 4 == 0 ? INT_MIN : static_cast<int>(random() % 3) - 1;
     const wchar_t* type = types[random() % 3];
