@@ -234,6 +234,20 @@ TEST(SecBaseConventional, SetOnlyCreatesThePartsGivenAndGetHandsOutCopies) {
   EXPECT_EQ(outBolt, nullptr);
 }
 
+TEST(SecBaseConventional, AFailedPartWriteFailsTheBaseAndIsLoggedOnce) {
+  RecordingLog log;
+  auto manager = MakeVersionManager(STB_VERSION_20, &log);
+  CKelStbSecBaseConventional_S base(manager.get(), SecBaseOwnerKind::ColumnS);
+  stStbSecBaseConventionalPlate plate;
+  // XML cannot hold this character: the writer refuses the attribute.
+  plate.strength = L"SN\x01";
+  stStbSecBaseConventionalRib rib;
+  base.Set(&plate, nullptr, &rib, 50.0);
+  EXPECT_EQ(SaveElementText(base), "<failed>");
+  EXPECT_EQ(log.lines,
+            std::vector<std::wstring>{L"CKelStbSecBaseConventional_S_Plate::Save 属性[strength]の書き込みに失敗\n"});
+}
+
 TEST(SecBasePlate, CornersAndOffsetsOutsideTheBandOnly) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecBaseConventional_S_Plate plate(manager.get(), SecBaseOwnerKind::ColumnS);
