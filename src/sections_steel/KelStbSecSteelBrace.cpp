@@ -1,0 +1,40 @@
+// CKelStbSecSteelBrace: one 1.x steel entry of a steel brace section.
+#include "sections_steel/KelStbSecSteelBrace.h"
+
+#include "core/KelStbDumpRows.h"
+
+// field                                      1.x name           2.0 name           type              write
+const KelStbAttribute<CKelStbSecSteelBrace> CKelStbSecSteelBrace::kAttributes[] = {
+    {&CKelStbSecSteelBrace::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
+    {&CKelStbSecSteelBrace::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
+    {&CKelStbSecSteelBrace::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
+    {&CKelStbSecSteelBrace::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
+};
+
+const wchar_t* const CKelStbSecSteelBrace::ElementName = L"StbSecSteelBrace";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbSecSteelBrace";
+}  // namespace
+
+CKelStbSecSteelBrace::CKelStbSecSteelBrace(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+
+const wchar_t* CKelStbSecSteelBrace::GetElementName() const { return ElementName; }
+
+bool CKelStbSecSteelBrace::Load(kel::XmlReader& reader) { return LoadLeaf<CKelStbSecSteelBrace>(*this, kAttributes, reader, kClassName); }
+
+bool CKelStbSecSteelBrace::Save(kel::XmlWriter& writer) { return SaveElement<CKelStbSecSteelBrace>(writer, *this, kAttributes, kClassName); }
+
+bool CKelStbSecSteelBrace::Set(const stStbSecSteelBrace& record) {
+  m_sPos = record.pos;
+  m_sShape = record.shape;
+  m_sStrengthMain = record.strength_main;
+  m_sStrengthWeb = record.strength_web;
+  return true;
+}
+
+void CKelStbSecSteelBrace::Dump(std::FILE* file) const {
+  WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
+  std::wstring web;
+  WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));
+}
