@@ -96,6 +96,8 @@ void BM_FindByDims(benchmark::State& state)
 // sides alike: the best of a few rounds of each. Each *_50k_x_5k (count finds in a library of count shapes,
 // 50,000 against 5,000) must stay at most 15 (close to linear growth: no find walks the lists);
 // find_by_name_50k_ms and find_by_dims_50k_ms well under 1000.
+void Sink(long value) { benchmark::DoNotOptimize(value); }
+
 double Milliseconds(const std::function<void()>& work)
 {
   const auto start = std::chrono::steady_clock::now();
@@ -117,10 +119,10 @@ void BM_Ratios(benchmark::State& state)
          buildLarge = 1e30;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      nameSmall = std::min(nameSmall, Milliseconds([&] { benchmark::DoNotOptimize(FindAllByName(small, smallNames)); }));
-      nameLarge = std::min(nameLarge, Milliseconds([&] { benchmark::DoNotOptimize(FindAllByName(large, largeNames)); }));
-      dimsSmall = std::min(dimsSmall, Milliseconds([&] { benchmark::DoNotOptimize(FindAllByDims(small, kSmall)); }));
-      dimsLarge = std::min(dimsLarge, Milliseconds([&] { benchmark::DoNotOptimize(FindAllByDims(large, kLarge)); }));
+      nameSmall = std::min(nameSmall, Milliseconds([&] { Sink(FindAllByName(small, smallNames)); }));
+      nameLarge = std::min(nameLarge, Milliseconds([&] { Sink(FindAllByName(large, largeNames)); }));
+      dimsSmall = std::min(dimsSmall, Milliseconds([&] { Sink(FindAllByDims(small, kSmall)); }));
+      dimsLarge = std::min(dimsLarge, Milliseconds([&] { Sink(FindAllByDims(large, kLarge)); }));
       buildSmall = std::min(buildSmall, Milliseconds([&] {
                               CKelStbSecSteel library(&manager);
                               BuildLibrary(library, kSmall);

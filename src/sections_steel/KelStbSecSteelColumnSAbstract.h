@@ -1,5 +1,5 @@
-// CKelStbSecSteelColumnSAbstract: one steel part of the ST-Bridge 2.0 figure of a steel column section (position, shape name,
-// grades); its variants Same, NotSame and ThreeTypes differ only in their element names.
+// CKelStbSecSteelColumnSAbstract: one steel part of the ST-Bridge 2.0 figure of a steel column section (position,
+// shape name, grades); its variants Same, NotSame and ThreeTypes differ only in their element names.
 #pragma once
 
 #include <cstdio>

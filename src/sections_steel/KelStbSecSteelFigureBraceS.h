@@ -1,5 +1,5 @@
-// CKelStbSecSteelFigureBraceS: the ST-Bridge 2.0 steel figure StbSecSteelFigureBrace_S of a steel brace section: the joints at its ends
-// and its Same, NotSame and ThreeTypes parts.
+// CKelStbSecSteelFigureBraceS: the ST-Bridge 2.0 steel figure StbSecSteelFigureBrace_S of a steel brace section:
+// the joints at its ends and its Same, NotSame and ThreeTypes parts.
 #pragma once
 
 #include <climits>

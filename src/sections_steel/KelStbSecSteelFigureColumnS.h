@@ -1,5 +1,5 @@
-// CKelStbSecSteelFigureColumnS: the ST-Bridge 2.0 steel figure StbSecSteelFigureColumn_S of a steel column section: the joints at its ends
-// and its Same, NotSame and ThreeTypes parts.
+// CKelStbSecSteelFigureColumnS: the ST-Bridge 2.0 steel figure StbSecSteelFigureColumn_S of a steel column section:
+// the joints at its ends and its Same, NotSame and ThreeTypes parts.
 #pragma once
 
 #include <climits>
