@@ -146,12 +146,15 @@ TEST(SteelLibrary, LoadAndSave) {
 
   CKelStbSecSteel library(manager.get());
   ASSERT_TRUE(LoadElementText(library,
-                              "<StbSecSteel><StbSecPipe name=\"P1\" D=\"100\" t=\"5\"/>"
+                              "<StbSecSteel><StbSecPipe name=\"P1\" D=\"100\" t=\"5\">"
+                              "<StbSecPipe name=\"nested\"></StbSecPipe><y/></StbSecPipe>"
                               "<StbSecRoll-X name=\"X\"><StbSecRoll-H name=\"inner\"/></StbSecRoll-X>text"
                               "<stbsecroll-h name=\"H1\" type=\"H\" A=\"1\" B=\"2\" t1=\"3\" t2=\"4\" r=\"5\"/>"
                               "</StbSecSteel>"));
   EXPECT_TRUE(log.Holds(L"CKelStbSecSteel::Load 未対応の子要素[StbSecRoll-X]\n"));
   EXPECT_TRUE(log.Holds(L"type=3 value=text\n"));
+  // Children of a shape are skipped with their own subtrees, so the shapes after it still load.
+  ASSERT_EQ(library.GetSecPipe().size(), 1u);
   ASSERT_EQ(library.GetSecRollH().size(), 1u);
   EXPECT_EQ(library.FindSecSteel(L"H1"), library.GetSecRollH()[0].get());
   EXPECT_EQ(library.FindSecSteelName(SEC_PIPE, L"", {100, 5}, INT_MIN), L"P1");
@@ -165,6 +168,17 @@ TEST(SteelLibrary, LoadAndSave) {
                                         "<StbSecRoll-Bar name=\"late\"/></StbSecSteel>"));
   EXPECT_EQ(library.GetSecRollFB().size(), 1u);
   EXPECT_TRUE(library.GetSecRollBar().empty());
+}
+
+TEST(SteelLibrary, SaveStopsAtTheFirstShapeThatCannotBeWritten) {
+  RecordingLog log;
+  auto manager = MakeVersionManager(STB_VERSION_20, &log);
+  CKelStbSecSteel library(manager.get());
+  library.AddSecPipe(L"P\x01", 100, 5);
+  library.AddSecRollH(L"H1", L"H", 1, 2, 3, 4, 5);
+  EXPECT_EQ(SaveElementText(library), "<failed>");
+  EXPECT_TRUE(log.Holds(L"CKelStbSecPipe::Save 属性[name]の書き込みに失敗\n"));
+  ASSERT_EQ(log.lines.size(), 1u);
 }
 
 TEST(SteelLibrary, DumpShowsOneHeaderForARunOfOneKind) {
