@@ -95,7 +95,8 @@ CKelStbSecSteelFigureBraceS* CKelStbSecBraceS::GetSecSteelFigure(bool bCreate) {
 }
 
 CKelStbSecBaseConventional_S* CKelStbSecBraceS::GetSecBaseConventional(bool bCreate) {
-  if (!m_pBase && bCreate) m_pBase = std::make_unique<CKelStbSecBaseConventional_S>(m_pManager, SecBaseOwnerKind::Other);
+  if (!m_pBase && bCreate)
+    m_pBase = std::make_unique<CKelStbSecBaseConventional_S>(m_pManager, SecBaseOwnerKind::Other);
   return m_pBase.get();
 }
 

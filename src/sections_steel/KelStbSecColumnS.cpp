@@ -66,7 +66,8 @@ bool CKelStbSecColumnS::Load(kel::XmlReader& reader) {
           return GetSecBaseConventional(true, false)->LoadEx(r, false) ? ChildResult::Loaded : ChildResult::Failed;
         if (IsSameName(name, GetSecBaseConventionalElementName(true, owner)))
           return GetSecBaseConventional(true, true)->LoadEx(r, true) ? ChildResult::Loaded : ChildResult::Failed;
-        if (IsSameName(name, CKelStbSecSteelFigureColumnS::ElementName)) return LoadOwnedChild(m_pFigure, m_pManager, r);
+        if (IsSameName(name, CKelStbSecSteelFigureColumnS::ElementName))
+          return LoadOwnedChild(m_pFigure, m_pManager, r);
         return ChildResult::Unknown;
       });
 }
@@ -88,8 +89,9 @@ bool CKelStbSecColumnS::Set(int id, const wchar_t* name, const std::vector<stStb
                             const wchar_t* floor, const wchar_t* kindColumn, int direction, const wchar_t* baseType,
                             const stStbSecBaseProduct* pProduct, const stStbSecBaseConventionalPlate* pPlate,
                             const stStbSecBaseConventionalBolt* pBolt, const stStbSecBaseConventionalRib* pRib,
-                            const stStbSecBaseConventionalPlate* pTopPlate, const stStbSecBaseConventionalBolt* pTopBolt,
-                            const stStbSecBaseConventionalRib* pTopRib, int nJointIdTop, int nJointIdBottom) {
+                            const stStbSecBaseConventionalPlate* pTopPlate,
+                            const stStbSecBaseConventionalBolt* pTopBolt, const stStbSecBaseConventionalRib* pTopRib,
+                            int nJointIdTop, int nJointIdBottom) {
   m_id = id;
   m_sName = name ? name : L"";
   if (IsVersion20(m_pManager)) {
