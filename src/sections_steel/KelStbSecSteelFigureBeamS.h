@@ -10,6 +10,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbElement.h"
+#include "sections_steel/KelStbSecSteelFigureBeamParts.h"
 #include "sections_steel/KelStbSecSteelBeam.h"
 #include "sections_steel/KelStbSecSteelBeamSFiveTypes.h"
 #include "sections_steel/KelStbSecSteelBeamSHaunch.h"
@@ -53,11 +54,21 @@ public:
   // INT_MIN until given.
   int GetJointIdStart() const { return m_nJointIdStart; }
   int GetJointIdEnd() const { return m_nJointIdEnd; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSStraight>>& GetStraights() const { return m_straights; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSTaper>>& GetTapers() const { return m_tapers; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSJoint>>& GetJoints() const { return m_joints; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSHaunch>>& GetHaunches() const { return m_haunches; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSFiveTypes>>& GetFiveTypes() const { return m_fiveTypes; }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSStraight>>& GetStraights() const {
+    return m_parts.m_straights;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSTaper>>& GetTapers() const {
+    return m_parts.m_tapers;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSJoint>>& GetJoints() const {
+    return m_parts.m_joints;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSHaunch>>& GetHaunches() const {
+    return m_parts.m_haunches;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSFiveTypes>>& GetFiveTypes() const {
+    return m_parts.m_fiveTypes;
+  }
 
   // The rows of every part (Straight, Taper, Joint, Haunch, FiveTypes), then the figure's own header and
   // value rows.
@@ -68,9 +79,7 @@ public:
 private:
   int m_nJointIdStart = INT_MIN;
   int m_nJointIdEnd = INT_MIN;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSStraight>> m_straights;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSTaper>> m_tapers;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSJoint>> m_joints;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSHaunch>> m_haunches;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSFiveTypes>> m_fiveTypes;
+  kel::steel::BeamFigureParts<CKelStbSecSteelBeamSStraight, CKelStbSecSteelBeamSTaper, CKelStbSecSteelBeamSJoint,
+                              CKelStbSecSteelBeamSHaunch, CKelStbSecSteelBeamSFiveTypes>
+      m_parts;
 };

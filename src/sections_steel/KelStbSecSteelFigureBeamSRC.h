@@ -11,6 +11,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbElement.h"
+#include "sections_steel/KelStbSecSteelFigureBeamParts.h"
 #include "sections_steel/KelStbSecSteelBeam.h"
 #include "sections_steel/KelStbSecSteelBeamSRCParts.h"
 
@@ -53,11 +54,21 @@ public:
   double GetLevel() const { return m_dLevel; }
   int GetJointIdStart() const { return m_nJointIdStart; }
   int GetJointIdEnd() const { return m_nJointIdEnd; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCStraight>>& GetStraights() const { return m_straights; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCTaper>>& GetTapers() const { return m_tapers; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCJoint>>& GetJoints() const { return m_joints; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCHaunch>>& GetHaunches() const { return m_haunches; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCFiveTypes>>& GetFiveTypes() const { return m_fiveTypes; }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCStraight>>& GetStraights() const {
+    return m_parts.m_straights;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCTaper>>& GetTapers() const {
+    return m_parts.m_tapers;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCJoint>>& GetJoints() const {
+    return m_parts.m_joints;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCHaunch>>& GetHaunches() const {
+    return m_parts.m_haunches;
+  }
+  const std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCFiveTypes>>& GetFiveTypes() const {
+    return m_parts.m_fiveTypes;
+  }
 
   // The rows of every part (Straight, Taper, Joint, Haunch, FiveTypes), then the figure's own header and
   // value rows.
@@ -70,9 +81,7 @@ private:
   double m_dLevel = 0.0;
   int m_nJointIdStart = INT_MIN;
   int m_nJointIdEnd = INT_MIN;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCStraight>> m_straights;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCTaper>> m_tapers;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCJoint>> m_joints;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCHaunch>> m_haunches;
-  std::vector<std::unique_ptr<CKelStbSecSteelBeamSRCFiveTypes>> m_fiveTypes;
+  kel::steel::BeamFigureParts<CKelStbSecSteelBeamSRCStraight, CKelStbSecSteelBeamSRCTaper, CKelStbSecSteelBeamSRCJoint,
+                              CKelStbSecSteelBeamSRCHaunch, CKelStbSecSteelBeamSRCFiveTypes>
+      m_parts;
 };
