@@ -2,6 +2,7 @@
 #include "sections_steel/KelStbSecSteelFigureBraceS.h"
 
 #include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelFigureLoad.h"
 
 using Figure = CKelStbSecSteelFigureBraceS;
 
@@ -19,30 +20,13 @@ constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureBraceS";
 
 Figure::CKelStbSecSteelFigureBraceS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
-Figure::~CKelStbSecSteelFigureBraceS() {
-  m_parts.m_same.clear();
-  m_parts.m_notSame.clear();
-  m_parts.m_threeTypes.clear();
-}
+Figure::~CKelStbSecSteelFigureBraceS() = default;
 
 const wchar_t* Figure::GetElementName() const { return ElementName; }
 
 bool Figure::Load(kel::XmlReader& reader) {
-  const bool empty = reader.IsEmptyElement();
-  // Unlike a leaf, the figure may come without any attribute.
-  if (reader.MoveToFirstAttribute()) {
-    reader.MoveToElement();
-    if (!LoadAttributes<Figure>(*this, kAttributes, reader, kClassName)) return false;
-  }
-  if (empty) {
-    LogEmptyContainer(m_pManager, kClassName);
-    return true;
-  }
-  reader.MoveToElement();
-  return LoadChildren(
-      reader, m_pManager, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); },
-      L"Load", kNodeMessageSpaced);
+  return kel::steel::LoadFigure<Figure>(*this, kAttributes, reader, kClassName,
+      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); });
 }
 
 bool Figure::Save(kel::XmlWriter& writer) {

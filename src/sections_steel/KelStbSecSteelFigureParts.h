@@ -16,6 +16,16 @@ namespace kel::steel {
 template <class Record, class Abstract, class Same, class NotSame, class ThreeTypes>
 class FigureParts {
 public:
+  FigureParts() = default;
+  // Deletes the Same, then the NotSame, then the ThreeTypes parts.
+  ~FigureParts() {
+    m_same.clear();
+    m_notSame.clear();
+    m_threeTypes.clear();
+  }
+  FigureParts(const FigureParts&) = delete;
+  FigureParts& operator=(const FigureParts&) = delete;
+
   template <class Part>
   static bool AddTo(std::vector<std::unique_ptr<Part>>& list, CKelStbManager* manager, const Record& record) {
     auto part = std::make_unique<Part>(manager);
