@@ -86,7 +86,7 @@ TEST(SecBraceS, DumpShowsAnEmptyKindAsUnset) {
   const std::vector<stStbSecSteelBrace> one{{L"ALL", L"L-1", L"SS400", L"SS400"}};
   stStbSecBaseConventionalPlate plate;
   section.Set(3, L"V1", &one, L"3F", nullptr, INT_MIN, INT_MIN, &plate);
-  EXPECT_EQ(DumpText([&section](std::FILE* file) { section.Dump(file); }),
+  EXPECT_EQ(DumpRows([&section](std::FILE* file) { section.Dump(file); }),
             L"StbSecBrace_S,id,guid,name,floor,kind_brace\n"
             L",3,(省略),V1,3F,(省略)\n"
             L"StbSecSteelBrace,pos,shape,strength_main,strength_web\n"

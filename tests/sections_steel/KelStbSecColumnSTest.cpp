@@ -218,7 +218,7 @@ TEST(SecColumnS, DumpShowsAnUnsetDirectionAsTrueUnderTheVersionsName) {
   stStbSecBaseConventionalPlate plate;
   section.Set(7, L"C1", &kTwoRecords, nullptr, L"POST", INT_MIN, nullptr, &product, &plate, nullptr, nullptr,
               nullptr, nullptr, nullptr, INT_MIN, INT_MIN);
-  EXPECT_EQ(DumpText([&section](std::FILE* file) { section.Dump(file); }),
+  EXPECT_EQ(DumpRows([&section](std::FILE* file) { section.Dump(file); }),
             L"StbSecColumn_S,id,guid,name,floor,kind_column,direction,base_type\n"
             L",7,(省略),C1,(省略),POST,TRUE,(省略)\n"
             L"StbSecSteelColumn,pos,shape,strength_main,strength_web\n"
@@ -232,7 +232,7 @@ TEST(SecColumnS, DumpShowsAnUnsetDirectionAsTrueUnderTheVersionsName) {
   CKelStbSecColumnS section20(manager20.get());
   section20.Set(7, L"C1", &kTwoRecords, nullptr, nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                 nullptr, nullptr, INT_MIN, INT_MIN);
-  const std::wstring dump = DumpText([&section20](std::FILE* file) { section20.Dump(file); });
+  const std::wstring dump = DumpRows([&section20](std::FILE* file) { section20.Dump(file); });
   EXPECT_EQ(dump.substr(0, dump.find(L'\n', dump.find(L'\n') + 1) + 1),
             L"StbSecColumn_S,id,guid,name,floor,kind_column,isReferenceDirection,base_type\n"
             L",7,(省略),C1,(省略),(省略),TRUE,(省略)\n");

@@ -189,7 +189,7 @@ TEST(SteelShape, DumpRows) {
   channel.Set(L"C1", L"C", 400, DBL_MIN, 5, 7.5, 8, 4, INT_MIN);
   CKelStbSecRollBox box(manager.get());
   box.Set(L"B1", L"BCR", 200, 200, 9, 22.5);
-  EXPECT_EQ(DumpText([&](std::FILE* file) {
+  EXPECT_EQ(DumpRows([&](std::FILE* file) {
               channel.Dump(file);
               box.Dump(file);
             }),

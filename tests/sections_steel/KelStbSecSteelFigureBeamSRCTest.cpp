@@ -115,7 +115,7 @@ TEST(SecSteelFigureBeamSRC, DumpsPartsThenItsOwnRows) {
   CKelStbSecSteelFigureBeamSRC figure(manager.get());
   const std::vector<stStbSecSteelBeam> records = Records(1);
   figure.Set(&records, 0, INT_MIN, 5);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelBeam_SRC_Straight,pos,pos_name,shape,strength_main,strength_web\n"
             L",P1,(省略),H-1,SN490B,(省略)\n"
             L"StbSecSteelFigureBeam_SRC,offset,level,joint_id_start,joint_id_end\n,0.0,0.0,(省略),5\n");

@@ -173,7 +173,7 @@ TEST(FigureBeamS, DumpsThePartsThenItsOwnRows) {
   figure.AddJoint({L"START", L"H-1", L"SN400", L""});
   figure.AddTaper({L"", L"H-2", L"SN400", L"SN490"});
   figure.Set(nullptr, 0, 12, INT_MIN);
-  EXPECT_EQ(DumpText([&figure](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&figure](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelBeam_S_Taper,pos,pos_name,shape,strength_main,strength_web\n"
             L",(省略),(省略),H-2,SN400,SN490\n"
             L"StbSecSteelBeam_S_Joint,pos,pos_name,shape,strength_main,strength_web\n"
