@@ -15,6 +15,7 @@
 #include "core/KelStbXml.h"
 #include "sections_steel/KelStbSecSteelBeam.h"
 #include "sections_steel/KelStbSecSteelBeamSAbstract.h"
+#include "sections_steel/KelStbSecSteelPartList.h"
 
 template <class Straight, class Taper, class Joint, class Haunch, class FiveTypes>
 class CKelStbSecSteelFigureBeamBase : public CKelStbElement {
@@ -130,10 +131,7 @@ private:
 
   template <class Part>
   bool AddTo(std::vector<std::unique_ptr<Part>>& list, const stStbSecSteelBeam& record) {
-    auto part = std::make_unique<Part>(m_pManager);
-    if (!part->Set(record)) return false;
-    list.push_back(std::move(part));
-    return true;
+    return kel::steel::AppendFromRecord(list, m_pManager, record);
   }
 
   template <class Part>
