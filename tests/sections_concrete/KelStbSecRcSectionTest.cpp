@@ -372,7 +372,8 @@ TEST(RcSection, ChildrenAreWrittenAfterTheAttributesInTheirOrder) {
                 "<StbSecColumn_RC id=\"1\" name=\"C\" D_reinforcement_main=\"D25\"><StbSecBar_Arrangement/>"
                 "<StbSecFigure><StbSecRect DX=\"600\" DY=\"700\"/></StbSecFigure></StbSecColumn_RC>"),
             "<StbSecColumn_RC id=\"1\" name=\"C\" D_reinforcement_main=\"D25\" D_reinforcement_band=\"\"><StbSecFigure>"
-            "<StbSecRect DX=\"600.000000\" DY=\"700.000000\" depth=\"0.000000\" /></StbSecFigure><StbSecBar_Arrangement />"
+            "<StbSecRect DX=\"600.000000\" DY=\"700.000000\" depth=\"0.000000\" /></StbSecFigure>"
+            "<StbSecBar_Arrangement />"
             "</StbSecColumn_RC>");
   EXPECT_EQ(SavedAfterLoad<CKelStbSecColumnRC>(
                 STB_VERSION_20,
@@ -380,12 +381,14 @@ TEST(RcSection, ChildrenAreWrittenAfterTheAttributesInTheirOrder) {
                 "<StbSecFigureColumn_RC><StbSecColumn_RC_Circle D=\"800\"/></StbSecFigureColumn_RC>"
                 "</StbSecColumn_RC>"),
             "<StbSecColumn_RC id=\"1\" name=\"C\"><StbSecFigureColumn_RC><StbSecColumn_RC_Circle D=\"800.000000\" />"
-            "</StbSecFigureColumn_RC><StbSecBarArrangementColumn_RC depth_cover_start_X=\"40.000000\" /></StbSecColumn_RC>");
+            "</StbSecFigureColumn_RC><StbSecBarArrangementColumn_RC depth_cover_start_X=\"40.000000\" />"
+            "</StbSecColumn_RC>");
   EXPECT_EQ(SavedAfterLoad<CKelStbSecBeamRC>(
                 STB_VERSION_20,
                 "<StbSecBeam_RC id=\"2\" name=\"G\"><StbSecBarArrangementBeam_RC depth_cover_left=\"40\"/>"
                 "</StbSecBeam_RC>"),
-            "<StbSecBeam_RC id=\"2\" name=\"G\"><StbSecBarArrangementBeam_RC depth_cover_left=\"40.000000\" /></StbSecBeam_RC>");
+            "<StbSecBeam_RC id=\"2\" name=\"G\"><StbSecBarArrangementBeam_RC depth_cover_left=\"40.000000\" />"
+            "</StbSecBeam_RC>");
   EXPECT_EQ(SavedAfterLoad<CKelStbSecFoundationRC>(
                 STB_VERSION_14,
                 "<StbSecFoundation_RC id=\"3\" name=\"F\"><StbSecFigure><StbSecOctagon DX=\"1\" DY=\"2\" CX1=\"0.1\" "
@@ -398,7 +401,41 @@ TEST(RcSection, ChildrenAreWrittenAfterTheAttributesInTheirOrder) {
                 STB_VERSION_14,
                 "<StbSecPile_RC id=\"4\" name=\"P\"><StbSecFigure><StbSecStraight D=\"1000\"/></StbSecFigure>"
                 "</StbSecPile_RC>"),
-            "<StbSecPile_RC id=\"4\" name=\"P\"><StbSecFigure><StbSecStraight D=\"1000.000000\" /></StbSecFigure></StbSecPile_RC>");
+            "<StbSecPile_RC id=\"4\" name=\"P\"><StbSecFigure><StbSecStraight D=\"1000.000000\" /></StbSecFigure>"
+            "</StbSecPile_RC>");
+}
+
+}  // namespace
+
+namespace {
+
+// Each section hands its bar set to its bar arrangement; the beam makes its bar arrangement on the first.
+TEST(RcSection, AddBarSetAppendsToTheBarArrangement) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbSecColumnRC column(manager.get());
+  ASSERT_TRUE(column.AddBarSet(L"D25", nullptr, nullptr, L"D10", nullptr, L"SD390", nullptr, nullptr, L"SD295",
+                               nullptr, 4, 4, 12, 100.0, 2, 2, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                               INT_MIN, DBL_MIN, INT_MIN, INT_MIN));
+  EXPECT_EQ(column.GetSecBarArrangement()->GetCount(), 1);
+
+  CKelStbSecBeamRC beam(manager.get());
+  ASSERT_TRUE(beam.AddBarSet(L"START", L"D25", L"D10", 4, 3, 2, 200.0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                             INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, DBL_MIN));
+  ASSERT_NE(beam.GetSecBarArrangement(), nullptr);
+  ASSERT_TRUE(beam.AddBarSet(L"D25", L"D10", 4, 3, 2, 200.0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                             INT_MIN, INT_MIN, INT_MIN, INT_MIN, DBL_MIN));
+  EXPECT_EQ(beam.GetSecBarArrangement()->GetCount(), 2);
+  EXPECT_EQ(beam.GetSecBarArrangement()->GetKind(), 6);
+
+  CKelStbSecFoundationRC foundation(manager.get());
+  const double diameter = 19.0, pitch = 200.0;
+  const int count = 8;
+  ASSERT_TRUE(foundation.AddBarSet(L"X_BOTTOM", &diameter, &count, nullptr));
+  ASSERT_TRUE(foundation.AddBarSet(L"MAIN_BOTTOM", &diameter, nullptr, &pitch, nullptr));
+  EXPECT_EQ(foundation.GetSecBarArrangement()->GetCount(), 2);
+  EXPECT_EQ(foundation.GetSecBarArrangement()->GetKind(), 9);
 }
 
 }  // namespace

@@ -144,14 +144,17 @@ TEST(SteelConcreteSection, CftSetAppendsEntriesAndMakesTheProductOnlyWhenGiven) 
 TEST(SteelConcreteSection, SrcBeamSetStoresEachFlagFromItsOwnArgument) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecBeamSRC beam(manager.get());
-  const std::vector<stStbSecSteelBeam> records = {{L"ALL", L"H-1", L"SN400", L""}};
-  ASSERT_TRUE(beam.Set(4, L"B", records, nullptr, L"BEAM", 1, 0, INT_MIN, 0, INT_MIN, INT_MIN));
+  const std::vector<stStbSecSteelBeam> records = {{L"ALL", L"H-1", L"SN400", L""},
+                                                  {L"END", L"H-2", L"SN400", L""}};
+  ASSERT_TRUE(beam.Set(4, L"B", records, nullptr, L"BEAM", 1, 0, INT_MIN, 0, 5, INT_MIN));
   EXPECT_EQ(beam.GetIsCanti(), 1);
   EXPECT_EQ(beam.GetIsOutin(), 0);
   EXPECT_EQ(beam.GetIsFoundation(), INT_MIN);
-  ASSERT_NE(beam.GetSecSteelFigure(false), nullptr);
-  EXPECT_EQ(StartTag(SavedFlat(beam)),
-            "<StbSecBeam_SRC id=\"4\" name=\"B\" kind_beam=\"BEAM\" isCanti=\"TRUE\" isOutin=\"FALSE\">");
+  // A section never given isFoundation writes none; the figure takes the records, kind and joint ids.
+  EXPECT_EQ(SavedFlat(beam),
+            "<StbSecBeam_SRC id=\"4\" name=\"B\" kind_beam=\"BEAM\" isCanti=\"TRUE\" isOutin=\"FALSE\">"
+            "<StbSecSteelFigureBeam_SRC joint_id_start=\"5\"><StbSecSteelBeam_SRC_Straight pos=\"ALL\" "
+            "shape=\"H-1\" strength_main=\"SN400\" /></StbSecSteelFigureBeam_SRC></StbSecBeam_SRC>");
 }
 
 TEST(SteelConcreteSection, GettersCreateOnlyWhenAsked) {
@@ -185,7 +188,8 @@ TEST(SteelConcreteSection, DumpRows) {
             L"StbSecColumn_SRC,id,guid,name,floor,kind_column,strength_concrete\n,1,(省略),,2F,(省略),(省略)\n");
   EXPECT_EQ(OwnRows<CKelStbSecBeamSRC>(STB_VERSION_20, "<StbSecBeam_SRC id=\"2\" name=\"B\" isFoundation=\"TRUE\" "
                                                        "isOutin=\"FALSE\"/>"),
-            L"StbSecBeam_SRC,id,guid,name,floor,kind_beam,isCanti,isOutin\n,2,(省略),B,(省略),(省略),TRUE,FALSE\n");
+            L"StbSecBeam_SRC,id,guid,name,floor,kind_beam,isCanti,isOutin\n"
+            L",2,(省略),B,(省略),(省略),TRUE,FALSE\n");
   EXPECT_EQ(OwnRows<CKelStbSecColumnCFT>(STB_VERSION_20, "<StbSecColumn_CFT id=\"3\" name=\"T\" "
                                                          "enbedded_length=\"250\"/>"),
             L"StbSecColumn_CFT,id,guid,name,floor,kind_column,strength_concrete,isReferenceDirection,base_type,"
