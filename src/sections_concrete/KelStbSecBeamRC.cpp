@@ -41,14 +41,14 @@ const wchar_t* const CKelStbSecBeamRC::ElementName = L"StbSecBeam_RC";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecBeamRC";
+// The figure's names, which a section without a figure cannot ask it for.
 constexpr const wchar_t* kFigure13 = L"StbSecFigure";
-constexpr const wchar_t* kBarArrangement13 = L"StbSecBar_Arrangement";
 constexpr const wchar_t* kFigure20 = L"StbSecFigureBeam_RC";
-constexpr const wchar_t* kBarArrangement20 = L"StbSecBarArrangementBeam_RC";
 }  // namespace
 
 CKelStbSecBeamRC::CKelStbSecBeamRC(CKelStbManager* pManager) : CKelStbIdElement(pManager) {}
 
+// The figure goes first, then the bar arrangement.
 CKelStbSecBeamRC::~CKelStbSecBeamRC() {
   m_pFigure.reset();
   m_pBarArrangement.reset();
@@ -67,13 +67,13 @@ bool CKelStbSecBeamRC::Load(kel::XmlReader& reader) {
 
 ChildResult CKelStbSecBeamRC::Load13(const std::wstring& name, kel::XmlReader& reader) {
   if (IsSameName(name, kFigure13)) return LoadFigure(reader);
-  if (IsSameName(name, kBarArrangement13)) return LoadBarArrangement(reader);
+  if (IsSameName(name, CKelStbSecBarArrangement::ElementName)) return LoadBarArrangement(reader);
   return ChildResult::Unknown;
 }
 
 ChildResult CKelStbSecBeamRC::Load20(const std::wstring& name, kel::XmlReader& reader) {
   if (IsSameName(name, kFigure20)) return LoadFigure(reader);
-  if (IsSameName(name, kBarArrangement20)) return LoadBarArrangement(reader);
+  if (IsSameName(name, CKelStbSecBarArrangementBeamRC::ElementName20)) return LoadBarArrangement(reader);
   return ChildResult::Unknown;
 }
 

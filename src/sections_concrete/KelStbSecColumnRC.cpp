@@ -49,6 +49,7 @@ CKelStbSecColumnRC::CKelStbSecColumnRC(CKelStbManager* pManager)
       m_pFigure(std::make_unique<CKelStbSecFigure>(pManager, ElementName, CKelStbSecFigure::SFT_COLUMN_RC)),
       m_pBarArrangement(std::make_unique<CKelStbSecBarArrangementColumnRC>(pManager)) {}
 
+// The figure goes first, then the bar arrangement.
 CKelStbSecColumnRC::~CKelStbSecColumnRC() {
   m_pFigure.reset();
   m_pBarArrangement.reset();

@@ -29,6 +29,7 @@ CKelStbSecFoundationRC::CKelStbSecFoundationRC(CKelStbManager* pManager)
       m_pFigure(std::make_unique<CKelStbSecFigure>(pManager, ElementName, CKelStbSecFigure::SFT_FOUNDATION_RC)),
       m_pBarArrangement(std::make_unique<CKelStbSecBarArrangementFoundationRC>(pManager)) {}
 
+// The figure goes first, then the bar arrangement.
 CKelStbSecFoundationRC::~CKelStbSecFoundationRC() {
   m_pFigure.reset();
   m_pBarArrangement.reset();
