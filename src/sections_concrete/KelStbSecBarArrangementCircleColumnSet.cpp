@@ -7,7 +7,7 @@
 using CircleSet = CKelStbSecBarArrangementCircleColumnSet;
 
 // The 1.x names have no designations or strengths.
-// field                            1.x name               2.0 name                type               write
+//   field                              1.x name                2.0 name                 type               write
 const KelStbAttribute<CircleSet> CircleSet::kAttributes[] = {
     {&CircleSet::m_sPos,                L"pos",                 L"pos",                  ValueKind::Text,   WriteRule::Always},
     {&CircleSet::m_sDMain,              nullptr,                L"D_main",               ValueKind::Text,   WriteRule::Always},

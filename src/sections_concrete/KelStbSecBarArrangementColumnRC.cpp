@@ -8,20 +8,20 @@
 using ColumnRC = CKelStbSecBarArrangementColumnRC;
 
 // The attributes exist in 2.0 only.
-// field                             1.x name  2.0 name                 type               write
+//   field                           1.x name 2.0 name                type               write
 const KelStbAttribute<ColumnRC> ColumnRC::kAttributes[] = {
-    {&ColumnRC::m_dDepthCoverStartX, nullptr,  L"depth_cover_start_X",  ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dDepthCoverEndX,   nullptr,  L"depth_cover_end_X",    ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dDepthCoverStartY, nullptr,  L"depth_cover_start_Y",  ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dDepthCoverEndY,   nullptr,  L"depth_cover_end_Y",    ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dInterval,         nullptr,  L"interval",             ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_sKindCorner,       nullptr,  L"kind_corner",          ValueKind::Text,   WriteRule::WhenSet},
-    {&ColumnRC::m_nIsSpiral,         nullptr,  L"isSpiral",             ValueKind::Bool,   WriteRule::WhenSet},
-    {&ColumnRC::m_dCenterStartX,     nullptr,  L"center_start_X",       ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dCenterEndX,       nullptr,  L"center_end_X",         ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dCenterStartY,     nullptr,  L"center_start_Y",       ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dCenterEndY,       nullptr,  L"center_end_Y",         ValueKind::Double, WriteRule::WhenSet},
-    {&ColumnRC::m_dCenterInterval,   nullptr,  L"center_interval",      ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dDepthCoverStartX, nullptr, L"depth_cover_start_X", ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dDepthCoverEndX,   nullptr, L"depth_cover_end_X",   ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dDepthCoverStartY, nullptr, L"depth_cover_start_Y", ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dDepthCoverEndY,   nullptr, L"depth_cover_end_Y",   ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dInterval,         nullptr, L"interval",            ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_sKindCorner,       nullptr, L"kind_corner",         ValueKind::Text,   WriteRule::WhenSet},
+    {&ColumnRC::m_nIsSpiral,         nullptr, L"isSpiral",            ValueKind::Bool,   WriteRule::WhenSet},
+    {&ColumnRC::m_dCenterStartX,     nullptr, L"center_start_X",      ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dCenterEndX,       nullptr, L"center_end_X",        ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dCenterStartY,     nullptr, L"center_start_Y",      ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dCenterEndY,       nullptr, L"center_end_Y",        ValueKind::Double, WriteRule::WhenSet},
+    {&ColumnRC::m_dCenterInterval,   nullptr, L"center_interval",     ValueKind::Double, WriteRule::WhenSet},
 };
 
 const wchar_t* const ColumnRC::ElementName20 = L"StbSecBarArrangementColumn_RC";
@@ -44,8 +44,9 @@ const wchar_t* ColumnRC::GetElementName() const {
 
 bool ColumnRC::Load(kel::XmlReader& reader) {
   if (!kel::members::IsVersion20(m_pManager)) return CKelStbSecBarArrangement::Load(reader);
-  return LoadWithAttributes(reader, kClassName, BarSetKinds().subspan(kFirstKind, kKindCount),
-                            [this](kel::XmlReader& r) { return LoadAttributes<ColumnRC>(*this, kAttributes, r, kClassName); });
+  return LoadWithAttributes(
+      reader, kClassName, BarSetKinds().subspan(kFirstKind, kKindCount),
+      [this](kel::XmlReader& r) { return LoadAttributes<ColumnRC>(*this, kAttributes, r, kClassName); });
 }
 
 bool ColumnRC::Save(kel::XmlWriter& writer) {

@@ -8,7 +8,7 @@
 #include "sections_concrete/KelStbSecBarSetRows.h"
 
 // "D" is written between strength and the count (see Save).
-// field                                              1.x name     2.0 name     type             write
+//   field                                             1.x name     2.0 name     type             write
 const KelStbAttribute<CKelStbSecBarArrangementContinuous> CKelStbSecBarArrangementContinuous::kAttributes[] = {
     {&CKelStbSecBarArrangementContinuous::m_sPos,      L"pos",      L"pos",      ValueKind::Text, WriteRule::Always},
     {&CKelStbSecBarArrangementContinuous::m_sStrength, L"strength", L"strength", ValueKind::Text, WriteRule::WhenSet},

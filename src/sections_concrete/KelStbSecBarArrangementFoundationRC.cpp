@@ -7,11 +7,11 @@
 using FoundationRC = CKelStbSecBarArrangementFoundationRC;
 
 // The attributes exist in 2.0 only.
-// field                                 1.x name  2.0 name               type               write
+//   field                               1.x name 2.0 name               type               write
 const KelStbAttribute<FoundationRC> FoundationRC::kAttributes[] = {
-    {&FoundationRC::m_dDepthCoverTop,    nullptr,  L"depth_cover_top",    ValueKind::Double, WriteRule::WhenSet},
-    {&FoundationRC::m_dDepthCoverBottom, nullptr,  L"depth_cover_bottom", ValueKind::Double, WriteRule::WhenSet},
-    {&FoundationRC::m_dDepthCoverSide,   nullptr,  L"depth_cover_side",   ValueKind::Double, WriteRule::WhenSet},
+    {&FoundationRC::m_dDepthCoverTop,    nullptr, L"depth_cover_top",    ValueKind::Double, WriteRule::WhenSet},
+    {&FoundationRC::m_dDepthCoverBottom, nullptr, L"depth_cover_bottom", ValueKind::Double, WriteRule::WhenSet},
+    {&FoundationRC::m_dDepthCoverSide,   nullptr, L"depth_cover_side",   ValueKind::Double, WriteRule::WhenSet},
 };
 
 const wchar_t* const FoundationRC::ElementName20 = L"StbSecBarArrangementFoundation_RC";

@@ -6,11 +6,11 @@
 #include "sections_concrete/KelStbSecBarSetRows.h"
 
 // "D" is written between strength and the count (see Save).
-// field                                        1.x name      2.0 name      type             write
+//   field                                       1.x name     2.0 name     type             write
 const KelStbAttribute<CKelStbSecBarArrangementRect> CKelStbSecBarArrangementRect::kAttributes[] = {
-    {&CKelStbSecBarArrangementRect::m_sPos,     L"pos",       L"pos",       ValueKind::Text, WriteRule::Always},
-    {&CKelStbSecBarArrangementRect::m_sStrength, L"strength", L"strength",  ValueKind::Text, WriteRule::WhenSet},
-    {&CKelStbSecBarArrangementRect::m_nCount,   L"count",     L"N",         ValueKind::Int,  WriteRule::Always},
+    {&CKelStbSecBarArrangementRect::m_sPos,      L"pos",      L"pos",      ValueKind::Text, WriteRule::Always},
+    {&CKelStbSecBarArrangementRect::m_sStrength, L"strength", L"strength", ValueKind::Text, WriteRule::WhenSet},
+    {&CKelStbSecBarArrangementRect::m_nCount,    L"count",    L"N",        ValueKind::Int,  WriteRule::Always},
 };
 
 const wchar_t* const CKelStbSecBarArrangementRect::ElementName13 = L"StbSecRect";

@@ -9,7 +9,7 @@
 class CKelStbSecFigPileS : public CKelStbSecFigureAbstract {
 public:
   // The kind of segment, which chooses the element name and "D" against "D1" and "D2".
-  enum enSegmentType {
+  enum enSegmentType : int {
     SEGMENT_STRAIGHT = 0,
     SEGMENT_ROTATIONAL = 1,
     SEGMENT_TAPER = 2,

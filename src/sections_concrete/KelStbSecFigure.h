@@ -13,8 +13,9 @@
 
 class CKelStbSecFigure : public CKelStbElement {
 public:
-  // The kind of the owning section: it chooses the 2.0 element name and which outline elements are read.
-  enum enSecFigType {
+  // The kind of the owning section: it chooses the 2.0 element name and which outline elements are read. Held
+  // in 32 bits, so that a value outside the kinds is representable (and refused where it matters).
+  enum enSecFigType : int {
     SFT_FOUNDATION_RC = 0,  // "StbSecFoundation_RC"
     SFT_COLUMN_RC = 1,      // "StbSecColumn_RC"
     SFT_BEAM_RC = 2,        // "StbSecBeam_RC"

@@ -14,7 +14,7 @@
 
 // The outline kind that GetKind answers. Three classes share SF_STRAIGHT (the beam's straight outline, the
 // straight RC pile and the steel pile segment).
-enum SEC_FIGURE_ENUM {
+enum SEC_FIGURE_ENUM : int {
   NONE_SF = -1,                      // no outline
   SF_RECT = 0,
   SF_CIRCLE = 1,

@@ -6,7 +6,7 @@
 class CKelStbSecFigureRect : public CKelStbSecFigureAbstract {
 public:
   // The use of the rectangle: it chooses the 2.0 element name and whether "depth" is written.
-  enum enSecFigRectType {
+  enum enSecFigRectType : int {
     SFRT_OTHER = 0,                // any rectangle or triangle read from ST-Bridge 1.x
     SFRT_FOUNDATION_RECT = 1,      // rectangular footing
     SFRT_FOUNDATION_TRIANGLE = 2,  // triangular footing

@@ -3,29 +3,31 @@
 
 #include "core/KelStbDumpRows.h"
 
-// field                                      1.x name           2.0 name           type              write
-const KelStbAttribute<CKelStbSecSteelBeam> CKelStbSecSteelBeam::kAttributes[] = {
-    {&CKelStbSecSteelBeam::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBeam::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBeam::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBeam::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
+using Entry = CKelStbSecSteelBeam;
+
+// field                     1.x name           2.0 name           type              write
+const KelStbAttribute<Entry> Entry::kAttributes[] = {
+    {&Entry::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
 };
 
-const wchar_t* const CKelStbSecSteelBeam::ElementName = L"StbSecSteelBeam";
+const wchar_t* const Entry::ElementName = L"StbSecSteelBeam";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelBeam";
 }  // namespace
 
-CKelStbSecSteelBeam::CKelStbSecSteelBeam(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Entry::CKelStbSecSteelBeam(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
-const wchar_t* CKelStbSecSteelBeam::GetElementName() const { return ElementName; }
+const wchar_t* Entry::GetElementName() const { return ElementName; }
 
-bool CKelStbSecSteelBeam::Load(kel::XmlReader& reader) { return LoadLeaf<CKelStbSecSteelBeam>(*this, kAttributes, reader, kClassName); }
+bool Entry::Load(kel::XmlReader& reader) { return LoadLeaf<Entry>(*this, kAttributes, reader, kClassName); }
 
-bool CKelStbSecSteelBeam::Save(kel::XmlWriter& writer) { return SaveElement<CKelStbSecSteelBeam>(writer, *this, kAttributes, kClassName); }
+bool Entry::Save(kel::XmlWriter& writer) { return SaveElement<Entry>(writer, *this, kAttributes, kClassName); }
 
-bool CKelStbSecSteelBeam::Set(const stStbSecSteelBeam& record) {
+bool Entry::Set(const stStbSecSteelBeam& record) {
   m_sPos = record.pos;
   m_sShape = record.shape;
   m_sStrengthMain = record.strength_main;
@@ -33,7 +35,7 @@ bool CKelStbSecSteelBeam::Set(const stStbSecSteelBeam& record) {
   return true;
 }
 
-void CKelStbSecSteelBeam::Dump(std::FILE* file) const {
+void Entry::Dump(std::FILE* file) const {
   WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
   std::wstring web;
   WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));

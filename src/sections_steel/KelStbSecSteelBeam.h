@@ -1,5 +1,5 @@
-// CKelStbSecSteelBeam: one ST-Bridge 1.x steel entry StbSecSteelBeam of a steel beam section (position, shape name, grades), and the
-// record stStbSecSteelBeam it is filled from.
+// CKelStbSecSteelBeam: one ST-Bridge 1.x steel entry StbSecSteelBeam of a steel beam section (position, shape name,
+// grades), and the record stStbSecSteelBeam it is filled from.
 #pragma once
 
 #include <cstdio>

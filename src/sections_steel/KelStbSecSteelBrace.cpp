@@ -3,29 +3,31 @@
 
 #include "core/KelStbDumpRows.h"
 
-// field                                      1.x name           2.0 name           type              write
-const KelStbAttribute<CKelStbSecSteelBrace> CKelStbSecSteelBrace::kAttributes[] = {
-    {&CKelStbSecSteelBrace::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBrace::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBrace::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelBrace::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
+using Entry = CKelStbSecSteelBrace;
+
+// field                     1.x name           2.0 name           type              write
+const KelStbAttribute<Entry> Entry::kAttributes[] = {
+    {&Entry::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
 };
 
-const wchar_t* const CKelStbSecSteelBrace::ElementName = L"StbSecSteelBrace";
+const wchar_t* const Entry::ElementName = L"StbSecSteelBrace";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelBrace";
 }  // namespace
 
-CKelStbSecSteelBrace::CKelStbSecSteelBrace(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Entry::CKelStbSecSteelBrace(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
-const wchar_t* CKelStbSecSteelBrace::GetElementName() const { return ElementName; }
+const wchar_t* Entry::GetElementName() const { return ElementName; }
 
-bool CKelStbSecSteelBrace::Load(kel::XmlReader& reader) { return LoadLeaf<CKelStbSecSteelBrace>(*this, kAttributes, reader, kClassName); }
+bool Entry::Load(kel::XmlReader& reader) { return LoadLeaf<Entry>(*this, kAttributes, reader, kClassName); }
 
-bool CKelStbSecSteelBrace::Save(kel::XmlWriter& writer) { return SaveElement<CKelStbSecSteelBrace>(writer, *this, kAttributes, kClassName); }
+bool Entry::Save(kel::XmlWriter& writer) { return SaveElement<Entry>(writer, *this, kAttributes, kClassName); }
 
-bool CKelStbSecSteelBrace::Set(const stStbSecSteelBrace& record) {
+bool Entry::Set(const stStbSecSteelBrace& record) {
   m_sPos = record.pos;
   m_sShape = record.shape;
   m_sStrengthMain = record.strength_main;
@@ -33,7 +35,7 @@ bool CKelStbSecSteelBrace::Set(const stStbSecSteelBrace& record) {
   return true;
 }
 
-void CKelStbSecSteelBrace::Dump(std::FILE* file) const {
+void Entry::Dump(std::FILE* file) const {
   WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
   std::wstring web;
   WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));

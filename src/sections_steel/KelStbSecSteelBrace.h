@@ -1,5 +1,5 @@
-// CKelStbSecSteelBrace: one ST-Bridge 1.x steel entry StbSecSteelBrace of a steel brace section (position, shape name, grades), and the
-// record stStbSecSteelBrace it is filled from.
+// CKelStbSecSteelBrace: one ST-Bridge 1.x steel entry StbSecSteelBrace of a steel brace section (position, shape
+// name, grades), and the record stStbSecSteelBrace it is filled from.
 #pragma once
 
 #include <cstdio>

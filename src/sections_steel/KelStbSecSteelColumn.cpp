@@ -3,29 +3,31 @@
 
 #include "core/KelStbDumpRows.h"
 
-// field                                      1.x name           2.0 name           type              write
-const KelStbAttribute<CKelStbSecSteelColumn> CKelStbSecSteelColumn::kAttributes[] = {
-    {&CKelStbSecSteelColumn::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelColumn::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelColumn::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
-    {&CKelStbSecSteelColumn::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
+using Entry = CKelStbSecSteelColumn;
+
+// field                     1.x name           2.0 name           type              write
+const KelStbAttribute<Entry> Entry::kAttributes[] = {
+    {&Entry::m_sPos,          L"pos",            L"pos",            ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sShape,        L"shape",          L"shape",          ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthMain, L"strength_main",  L"strength_main",  ValueKind::Text,  WriteRule::Always},
+    {&Entry::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
 };
 
-const wchar_t* const CKelStbSecSteelColumn::ElementName = L"StbSecSteelColumn";
+const wchar_t* const Entry::ElementName = L"StbSecSteelColumn";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelColumn";
 }  // namespace
 
-CKelStbSecSteelColumn::CKelStbSecSteelColumn(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Entry::CKelStbSecSteelColumn(CKelStbManager* pManager) : CKelStbElement(pManager) {}
 
-const wchar_t* CKelStbSecSteelColumn::GetElementName() const { return ElementName; }
+const wchar_t* Entry::GetElementName() const { return ElementName; }
 
-bool CKelStbSecSteelColumn::Load(kel::XmlReader& reader) { return LoadLeaf<CKelStbSecSteelColumn>(*this, kAttributes, reader, kClassName); }
+bool Entry::Load(kel::XmlReader& reader) { return LoadLeaf<Entry>(*this, kAttributes, reader, kClassName); }
 
-bool CKelStbSecSteelColumn::Save(kel::XmlWriter& writer) { return SaveElement<CKelStbSecSteelColumn>(writer, *this, kAttributes, kClassName); }
+bool Entry::Save(kel::XmlWriter& writer) { return SaveElement<Entry>(writer, *this, kAttributes, kClassName); }
 
-bool CKelStbSecSteelColumn::Set(const stStbSecSteelColumn& record) {
+bool Entry::Set(const stStbSecSteelColumn& record) {
   m_sPos = record.pos;
   m_sShape = record.shape;
   m_sStrengthMain = record.strength_main;
@@ -33,7 +35,7 @@ bool CKelStbSecSteelColumn::Set(const stStbSecSteelColumn& record) {
   return true;
 }
 
-void CKelStbSecSteelColumn::Dump(std::FILE* file) const {
+void Entry::Dump(std::FILE* file) const {
   WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
   std::wstring web;
   WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));

@@ -1,5 +1,5 @@
-// CKelStbSecSteelColumn: one ST-Bridge 1.x steel entry StbSecSteelColumn of a steel column section (position, shape name, grades), and the
-// record stStbSecSteelColumn it is filled from.
+// CKelStbSecSteelColumn: one ST-Bridge 1.x steel entry StbSecSteelColumn of a steel column section (position, shape
+// name, grades), and the record stStbSecSteelColumn it is filled from.
 #pragma once
 
 #include <cstdio>

@@ -55,10 +55,12 @@ const wchar_t* CKelStbSecSteelFigureBeamS::GetElementName() const { return Eleme
 bool CKelStbSecSteelFigureBeamS::Load(kel::XmlReader& reader) {
   return kel::steel::LoadFigure<CKelStbSecSteelFigureBeamS>(
       *this, kAttributes, reader, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
-        if (IsSameName(name, CKelStbSecSteelBeamSStraight::ElementName)) return LoadListChild(m_straights, m_pManager, r);
+        if (IsSameName(name, CKelStbSecSteelBeamSStraight::ElementName))
+          return LoadListChild(m_straights, m_pManager, r);
         if (IsSameName(name, CKelStbSecSteelBeamSTaper::ElementName)) return LoadListChild(m_tapers, m_pManager, r);
         if (IsSameName(name, CKelStbSecSteelBeamSJoint::ElementName)) return LoadListChild(m_joints, m_pManager, r);
-        if (IsSameName(name, CKelStbSecSteelBeamSHaunch::ElementName)) return LoadListChild(m_haunches, m_pManager, r);
+        if (IsSameName(name, CKelStbSecSteelBeamSHaunch::ElementName))
+          return LoadListChild(m_haunches, m_pManager, r);
         if (IsSameName(name, CKelStbSecSteelBeamSFiveTypes::ElementName))
           return LoadListChild(m_fiveTypes, m_pManager, r);
         return ChildResult::Unknown;
@@ -107,11 +109,19 @@ bool CKelStbSecSteelFigureBeamS::Set(const std::vector<stStbSecSteelBeam>* pReco
 bool CKelStbSecSteelFigureBeamS::AddStraight(const stStbSecSteelBeam& record) {
   return AddPart(m_straights, m_pManager, record);
 }
-bool CKelStbSecSteelFigureBeamS::AddTaper(const stStbSecSteelBeam& record) { return AddPart(m_tapers, m_pManager, record); }
-bool CKelStbSecSteelFigureBeamS::AddJoint(const stStbSecSteelBeam& record) { return AddPart(m_joints, m_pManager, record); }
+
+bool CKelStbSecSteelFigureBeamS::AddTaper(const stStbSecSteelBeam& record) {
+  return AddPart(m_tapers, m_pManager, record);
+}
+
+bool CKelStbSecSteelFigureBeamS::AddJoint(const stStbSecSteelBeam& record) {
+  return AddPart(m_joints, m_pManager, record);
+}
+
 bool CKelStbSecSteelFigureBeamS::AddHaunch(const stStbSecSteelBeam& record) {
   return AddPart(m_haunches, m_pManager, record);
 }
+
 bool CKelStbSecSteelFigureBeamS::AddFiveTypes(const stStbSecSteelBeam& record) {
   return AddPart(m_fiveTypes, m_pManager, record);
 }

@@ -189,8 +189,8 @@ TEST(BarArrangements, AddBarSetForEachKind) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecBarArrangementBeamRC beam(manager.get());
   ASSERT_TRUE(beam.AddBarSet(L"D25", L"D10", 3, 3, 2, 200.0, nullptr, nullptr, nullptr, L"SD390", nullptr, nullptr,
-                             nullptr, nullptr, 2, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
-                             INT_MIN, INT_MIN, INT_MIN, DBL_MIN));
+                             nullptr, nullptr, 2, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                             INT_MIN, INT_MIN, INT_MIN, INT_MIN, DBL_MIN));
   ASSERT_TRUE(beam.AddBarSet(L"START", L"D25", L"D10", 4, 3, 2, 150.0, nullptr, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
                              INT_MIN, INT_MIN, INT_MIN, 2, INT_MIN, DBL_MIN));

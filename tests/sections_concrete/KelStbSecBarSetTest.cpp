@@ -163,11 +163,12 @@ TEST(BarSets, EveryKindUnderEveryContainerInBothVersions) {
       RecordingLog log;
       auto manager = MakeVersionManager(STB_VERSION_14, &log);
       auto bars = MakeContainer(container, manager.get());
-      ASSERT_TRUE(LoadElementText(*bars, std::string("<StbSecBar_Arrangement>") + c.read13 + "</StbSecBar_Arrangement>"));
+      const std::string read = std::string("<StbSecBar_Arrangement>") + c.read13 + "</StbSecBar_Arrangement>";
+      ASSERT_TRUE(LoadElementText(*bars, read));
       EXPECT_EQ(bars->GetKind(), c.kind);
       EXPECT_EQ(bars->GetAt(0)->GetKind(), c.kind);
       EXPECT_EQ(SavedFlat(*bars), std::string("<StbSecBar_Arrangement>") + c.saved13 + "</StbSecBar_Arrangement>");
-      EXPECT_TRUE(log.lines.empty()) << (log.lines.empty() ? "" : std::string(log.lines[0].begin(), log.lines[0].end()));
+      EXPECT_TRUE(log.lines.empty());
     }
     // 2.0: only the container of the set's section kind takes it; the others log it and skip it.
     for (ContainerKind container : containers) {
@@ -304,7 +305,8 @@ TEST(BarSets, FoundationSetsReadDesignationsAndTheirVersionsCountName) {
       {STB_VERSION_20, "<StbSecBarFoundation_RC_Rect pos=\"X_TOP\" D=\"SD13\" count=\"4\"/>",
        "<StbSecBarFoundation_RC_Rect pos=\"X_TOP\" D=\"D13\" N=\"-2147483648\" />",
        L"CKelStbSecBarArrangementRect::Load20 未対応の属性[count]\n"},
-      {STB_VERSION_13, "<StbSecRect pos=\"X_TOP\" D=\"D\" N=\"4\"/>", "<StbSecRect pos=\"X_TOP\" D=\"D0\" count=\"-2147483648\" />",
+      {STB_VERSION_13, "<StbSecRect pos=\"X_TOP\" D=\"D\" N=\"4\"/>",
+       "<StbSecRect pos=\"X_TOP\" D=\"D0\" count=\"-2147483648\" />",
        L"CKelStbSecBarArrangementRect::Load13 未対応の属性[N]\n"},
       {STB_VERSION_13, "<StbSecRect count=\"2\"/>", "<StbSecRect pos=\"\" D=\"D0\" count=\"2\" />", nullptr},
   });

@@ -70,6 +70,11 @@ const RoundTrip kRoundTrips[] = {
     {STB_VERSION_13, L"stbsecpile_rc", Figure::SFT_PILE_RC, "<StbSecStraight D=\"1000\"/>", SF_STRAIGHT, {1000},
      "<StbSecFigure><StbSecStraight D=\"1000.000000\" /></StbSecFigure>"},
 
+    // A figure made by the catalogue carries the catalogue's tag: the tag, not the kind, decides in 1.x.
+    {STB_VERSION_14, L"StbSections", Figure::SFT_PILE_RC, "<StbSecStraight width=\"300\" depth=\"600\"/>",
+     SF_STRAIGHT, {300, 600},
+     "<StbSecFigure><StbSecStraight width=\"300.000000\" depth=\"600.000000\" /></StbSecFigure>"},
+
     // 2.0: the figure and outline names of the owner.
     {STB_VERSION_20, kColumnTag, Figure::SFT_COLUMN_RC,
      "<StbSecColumn_RC_Rect width_X=\"600\" width_Y=\"700\"/>", SF_RECT, {600, 700},

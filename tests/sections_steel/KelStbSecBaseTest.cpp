@@ -5,10 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/KelStbElementTestSupport.h"
-#include "core/KelStbTestSupport.h"
 #include "sections_steel/KelStbSecBaseConventional_S.h"
 #include "sections_steel/KelStbSecBaseProduct.h"
+#include "sections_steel/SteelTestSupport.h"
 
 namespace {
 
@@ -85,6 +84,15 @@ TEST(SecBaseProduct, IsSameComparesBothTextsWithCase) {
   // A null record keeps the texts.
   product.Set(nullptr, 10.0);
   EXPECT_TRUE(product.IsSame(&record));
+}
+
+TEST(SecBaseProduct, DumpsTextsAsTheyAreAndNumbersByTheirUnsetText) {
+  auto manager = MakeVersionManager(STB_VERSION_14);
+  CKelStbSecBaseProduct product(manager.get(), SecBaseOwnerKind::ColumnSRC);
+  const stStbSecBaseProduct record{L"", L"P-1"};
+  product.Set(&record, 50.0);
+  EXPECT_EQ(DumpText([&](std::FILE* file) { product.Dump(file); }),
+            L"StbSecBaseProduct,product_company,product_code,direction_type,height_mortar\n,,P-1,(省略),50.0\n");
 }
 
 // Names of a base with all three parts, by owner kind and top flag.
@@ -224,6 +232,20 @@ TEST(SecBaseConventional, SetOnlyCreatesThePartsGivenAndGetHandsOutCopies) {
   EXPECT_EQ(outPlate->lengthY, 600.0);
   EXPECT_EQ(outPlate->temp, 0);
   EXPECT_EQ(outBolt, nullptr);
+}
+
+TEST(SecBaseConventional, AFailedPartWriteFailsTheBaseAndIsLoggedOnce) {
+  RecordingLog log;
+  auto manager = MakeVersionManager(STB_VERSION_20, &log);
+  CKelStbSecBaseConventional_S base(manager.get(), SecBaseOwnerKind::ColumnS);
+  stStbSecBaseConventionalPlate plate;
+  // XML cannot hold this character: the writer refuses the attribute.
+  plate.strength = L"SN\x01";
+  stStbSecBaseConventionalRib rib;
+  base.Set(&plate, nullptr, &rib, 50.0);
+  EXPECT_EQ(SaveElementText(base), "<failed>");
+  EXPECT_EQ(log.lines,
+            std::vector<std::wstring>{L"CKelStbSecBaseConventional_S_Plate::Save 属性[strength]の書き込みに失敗\n"});
 }
 
 TEST(SecBasePlate, CornersAndOffsetsOutsideTheBandOnly) {
