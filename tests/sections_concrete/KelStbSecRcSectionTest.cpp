@@ -439,3 +439,16 @@ TEST(RcSection, AddBarSetAppendsToTheBarArrangement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RcSection, ColumnReadFrom20HasNoCoverDepths) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbSecColumnRC column(manager.get());
+  ASSERT_TRUE(LoadElementText(column, "<StbSecColumn_RC id=\"1\" name=\"C\" depth_cover_start_X=\"40\" "
+                                      "depth_cover_end_Y=\"45\"/>"));
+  EXPECT_EQ(column.GetDepthCoverStartX(), DBL_MIN);
+  EXPECT_EQ(column.GetDepthCoverEndY(), DBL_MIN);
+}
+
+}  // namespace

@@ -157,6 +157,14 @@ TEST(SteelConcreteSection, SrcBeamSetStoresEachFlagFromItsOwnArgument) {
             "shape=\"H-1\" strength_main=\"SN400\" /></StbSecSteelFigureBeam_SRC></StbSecBeam_SRC>");
 }
 
+TEST(SteelConcreteSection, GuidReadFrom1xStaysInMemory) {
+  auto manager = MakeVersionManager(STB_VERSION_14);
+  CKelStbSecColumnSRC column(manager.get());
+  ASSERT_TRUE(LoadElementText(column, "<StbSecColumn_SRC id=\"1\" guid=\"g-1\" name=\"S\"/>"));
+  EXPECT_EQ(column.GetGuid(), L"g-1");
+  EXPECT_EQ(SavedFlat(column), "<StbSecColumn_SRC id=\"1\" name=\"S\" />");
+}
+
 TEST(SteelConcreteSection, GettersCreateOnlyWhenAsked) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecColumnSRC column(manager.get());
