@@ -16,7 +16,8 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureBeamS";
 }  // namespace
 
-CKelStbSecSteelFigureBeamS::CKelStbSecSteelFigureBeamS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+CKelStbSecSteelFigureBeamS::CKelStbSecSteelFigureBeamS(CKelStbManager* pManager)
+    : CKelStbSecSteelFigureBeamBase(pManager, kClassName) {}
 
 CKelStbSecSteelFigureBeamS::~CKelStbSecSteelFigureBeamS() = default;
 
@@ -24,46 +25,15 @@ const wchar_t* CKelStbSecSteelFigureBeamS::GetElementName() const { return Eleme
 
 bool CKelStbSecSteelFigureBeamS::Load(kel::XmlReader& reader) {
   return kel::steel::LoadFigure<CKelStbSecSteelFigureBeamS>(*this, kAttributes, reader, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); });
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool CKelStbSecSteelFigureBeamS::Save(kel::XmlWriter& writer) {
   return SaveElement<CKelStbSecSteelFigureBeamS>(writer, *this, kAttributes, kClassName,
-      [this](kel::XmlWriter& w) { return m_parts.Save(w); });
-}
-
-bool CKelStbSecSteelFigureBeamS::Set(const std::vector<stStbSecSteelBeam>* pRecords, int nKind, int nJointIdStart,
-                                     int nJointIdEnd) {
-  m_nJointIdStart = nJointIdStart;
-  m_nJointIdEnd = nJointIdEnd;
-  return m_parts.Set(m_pManager, pRecords, nKind, kClassName);
-}
-
-bool CKelStbSecSteelFigureBeamS::AddStraight(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_straights, m_pManager, record);
-}
-
-bool CKelStbSecSteelFigureBeamS::AddTaper(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_tapers, m_pManager, record);
-}
-
-bool CKelStbSecSteelFigureBeamS::AddJoint(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_joints, m_pManager, record);
-}
-
-bool CKelStbSecSteelFigureBeamS::AddHaunch(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_haunches, m_pManager, record);
-}
-
-bool CKelStbSecSteelFigureBeamS::AddFiveTypes(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_fiveTypes, m_pManager, record);
-}
-
-CKelStbSecSteelBeamSAbstract* CKelStbSecSteelFigureBeamS::FindByPos(const wchar_t* szPos) const {
-  return m_parts.FindByPos(szPos);
+      [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 void CKelStbSecSteelFigureBeamS::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteTableRows<CKelStbSecSteelFigureBeamS>(file, *this, kAttributes);
 }

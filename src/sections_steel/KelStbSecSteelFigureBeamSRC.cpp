@@ -25,7 +25,8 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureBeamSRC";
 }  // namespace
 
-SrcBeamFigure::CKelStbSecSteelFigureBeamSRC(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+SrcBeamFigure::CKelStbSecSteelFigureBeamSRC(CKelStbManager* pManager)
+    : CKelStbSecSteelFigureBeamBase(pManager, nullptr) {}
 
 SrcBeamFigure::~CKelStbSecSteelFigureBeamSRC() = default;
 
@@ -33,46 +34,15 @@ const wchar_t* SrcBeamFigure::GetElementName() const { return ElementName; }
 
 bool SrcBeamFigure::Load(kel::XmlReader& reader) {
   return kel::steel::LoadFigure<SrcBeamFigure>(*this, kAttributes, reader, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); });
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool SrcBeamFigure::Save(kel::XmlWriter& writer) {
   return SaveElement<SrcBeamFigure>(writer, *this, kAttributes, kClassName,
-      [this](kel::XmlWriter& w) { return m_parts.Save(w); });
-}
-
-bool SrcBeamFigure::Set(const std::vector<stStbSecSteelBeam>* pRecords, int nKind, int nJointIdStart,
-                        int nJointIdEnd) {
-  m_nJointIdStart = nJointIdStart;
-  m_nJointIdEnd = nJointIdEnd;
-  return m_parts.Set(m_pManager, pRecords, nKind, nullptr);
-}
-
-bool SrcBeamFigure::AddStraight(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_straights, m_pManager, record);
-}
-
-bool SrcBeamFigure::AddTaper(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_tapers, m_pManager, record);
-}
-
-bool SrcBeamFigure::AddJoint(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_joints, m_pManager, record);
-}
-
-bool SrcBeamFigure::AddHaunch(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_haunches, m_pManager, record);
-}
-
-bool SrcBeamFigure::AddFiveTypes(const stStbSecSteelBeam& record) {
-  return m_parts.AddTo(m_parts.m_fiveTypes, m_pManager, record);
-}
-
-CKelStbSecSteelBeamSAbstract* SrcBeamFigure::FindByPos(const wchar_t* szPos) const {
-  return m_parts.FindByPos(szPos);
+      [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 void SrcBeamFigure::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteTableRows<SrcBeamFigure>(file, *this, kAttributes);
 }

@@ -10,6 +10,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbXml.h"
+#include "sections_steel/KelStbSecSteelPartList.h"
 
 namespace kel::steel {
 
@@ -28,10 +29,7 @@ public:
 
   template <class Part>
   static bool AddTo(std::vector<std::unique_ptr<Part>>& list, CKelStbManager* manager, const Record& record) {
-    auto part = std::make_unique<Part>(manager);
-    if (!part->Set(record)) return false;
-    list.push_back(std::move(part));
-    return true;
+    return AppendFromRecord(list, manager, record);
   }
 
   // One record makes a Same part, two NotSame parts, three or more ThreeTypes parts of the first three.
