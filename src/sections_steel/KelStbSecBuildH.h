@@ -1,10 +1,9 @@
 // CKelStbSecBuildH: a built-up H shape StbSecBuild-H of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"

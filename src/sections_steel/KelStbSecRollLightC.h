@@ -1,10 +1,9 @@
 // CKelStbSecRollLightC: a light channel shape KelStbSecRoll-LightC of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"

@@ -18,7 +18,7 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureBraceS";
 }  // namespace
 
-Figure::CKelStbSecSteelFigureBraceS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Figure::CKelStbSecSteelFigureBraceS(CKelStbManager* pManager) : CKelStbSecSteelFigureSBase(pManager) {}
 
 Figure::~CKelStbSecSteelFigureBraceS() = default;
 
@@ -26,34 +26,22 @@ const wchar_t* Figure::GetElementName() const { return ElementName; }
 
 bool Figure::Load(kel::XmlReader& reader) {
   return kel::steel::LoadFigure<Figure>(*this, kAttributes, reader, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); });
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool Figure::Save(kel::XmlWriter& writer) {
   return SaveElement<Figure>(writer, *this, kAttributes, kClassName,
-                             [this](kel::XmlWriter& w) { return m_parts.Save(w); });
+                             [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 bool Figure::Set(std::span<const stStbSecSteelBrace> records, int jointIdStart, int jointIdEnd) {
   m_nJointIdStart = jointIdStart;
   m_nJointIdEnd = jointIdEnd;
-  return m_parts.Set(m_pManager, records);
+  return SetParts(records);
 }
-
-bool Figure::AddSame(const stStbSecSteelBrace& record) { return m_parts.AddTo(m_parts.m_same, m_pManager, record); }
-
-bool Figure::AddNotSame(const stStbSecSteelBrace& record) {
-  return m_parts.AddTo(m_parts.m_notSame, m_pManager, record);
-}
-
-bool Figure::AddThreeTypes(const stStbSecSteelBrace& record) {
-  return m_parts.AddTo(m_parts.m_threeTypes, m_pManager, record);
-}
-
-std::vector<CKelStbSecSteelBraceSAbstract*> Figure::GetFigures() const { return m_parts.GetFigures(); }
 
 void Figure::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteCsvLine(file, 3, ElementName, L"joint_id_start", L"joint_id_end");
   std::wstring start, end;
   WriteCsvLine(file, 3, L"", FormatUnsetInt(start, m_nJointIdStart), FormatUnsetInt(end, m_nJointIdEnd));

@@ -19,7 +19,7 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureColumnS";
 }  // namespace
 
-Figure::CKelStbSecSteelFigureColumnS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Figure::CKelStbSecSteelFigureColumnS(CKelStbManager* pManager) : CKelStbSecSteelFigureSBase(pManager) {}
 
 Figure::~CKelStbSecSteelFigureColumnS() = default;
 
@@ -27,12 +27,12 @@ const wchar_t* Figure::GetElementName() const { return ElementName; }
 
 bool Figure::Load(kel::XmlReader& reader) {
   return kel::steel::LoadFigure<Figure>(*this, kAttributes, reader, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); });
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool Figure::Save(kel::XmlWriter& writer) {
   return SaveElement<Figure>(writer, *this, kAttributes, kClassName,
-                             [this](kel::XmlWriter& w) { return m_parts.Save(w); });
+                             [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 bool Figure::Set(std::span<const stStbSecSteelColumn> records, int jointIdTop, int jointIdBottom,
@@ -40,23 +40,11 @@ bool Figure::Set(std::span<const stStbSecSteelColumn> records, int jointIdTop, i
   SetIfGiven(m_sBaseType, szBaseType);
   m_nJointIdTop = jointIdTop;
   m_nJointIdBottom = jointIdBottom;
-  return m_parts.Set(m_pManager, records);
+  return SetParts(records);
 }
-
-bool Figure::AddSame(const stStbSecSteelColumn& record) { return m_parts.AddTo(m_parts.m_same, m_pManager, record); }
-
-bool Figure::AddNotSame(const stStbSecSteelColumn& record) {
-  return m_parts.AddTo(m_parts.m_notSame, m_pManager, record);
-}
-
-bool Figure::AddThreeTypes(const stStbSecSteelColumn& record) {
-  return m_parts.AddTo(m_parts.m_threeTypes, m_pManager, record);
-}
-
-std::vector<CKelStbSecSteelColumnSAbstract*> Figure::GetFigures() const { return m_parts.GetFigures(); }
 
 void Figure::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteCsvLine(file, 4, ElementName, L"base_type", L"joint_id_top", L"joint_id_bottom");
   std::wstring baseType, top, bottom;
   WriteCsvLine(file, 4, L"", FormatUnsetString(baseType, m_sBaseType), FormatUnsetInt(top, m_nJointIdTop),

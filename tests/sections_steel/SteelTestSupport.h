@@ -1,5 +1,6 @@
-// Helpers of the steel section tests: one element read and written on its own, flattened to one line, and
-// beam steel records. The dump rows are decoded by DumpRows of the member tests.
+// Helpers of the steel section tests (the concrete section tests use them too): one element read and written
+// on its own, flattened to one line, the dump rows decoded, and beam steel records. Flattening and decoding
+// are those of the grid and member tests, under the names the section tests call.
 #pragma once
 
 #include <string>
@@ -10,10 +11,18 @@
 #include "members/KelStbBeamTestSupport.h"
 #include "sections_steel/KelStbSecSteelBeam.h"
 
-// The element's saved text without line ends and indentation.
+// The saved text without line ends and indentation.
+inline std::string FlatText(const std::string& saved) { return Flat(saved); }
+
 template <class E>
 std::string SavedFlat(E& element) {
   return Flat(SaveElementText(element));
+}
+
+// What the dump callback writes through the row writer, decoded; the remembered header is reset first.
+template <class DumpFn>
+std::wstring DumpText(DumpFn dump) {
+  return DumpRows(dump);
 }
 
 // count beam steel records, the i-th (from 1) at pos "Pi" of shape "H-i" in SN490B.
