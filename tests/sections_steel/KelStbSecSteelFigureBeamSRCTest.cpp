@@ -1,5 +1,5 @@
-// Tests of the SRC beam steel figure (the arrangements Set builds are tested with the S figure's): appending,
-// offset and level by the band, the position lookup, parts written grouped by arrangement, the dump.
+// Tests of the SRC beam steel figure (the arrangements Set builds and the position lookup are tested with the
+// S figure's): appending, offset and level by the band, parts written grouped by arrangement, the dump.
 #include "sections_steel/KelStbSecSteelFigureBeamSRC.h"
 
 #include <gtest/gtest.h>
@@ -41,20 +41,6 @@ TEST(SecSteelFigureBeamSRC, OffsetAndLevelOutsideTheBandAndPartsGrouped) {
   EXPECT_FALSE(LoadElementText(figure, "<StbSecSteelFigureBeam_SRC><StbSecSteelBeam_SRC_Haunch/>"
                                        "</StbSecSteelFigureBeam_SRC>"));
   EXPECT_TRUE(figure.GetHaunches().empty());
-}
-
-TEST(SecSteelFigureBeamSRC, FindByPosLooksOnlyIntoTheFirstListThatHasParts) {
-  auto manager = MakeVersionManager(STB_VERSION_20);
-  CKelStbSecSteelFigureBeamSRC figure(manager.get());
-  figure.AddJoint({L"START", L"H1", L"A", L""});
-  figure.AddJoint({L"END", L"H2", L"A", L""});
-  figure.AddTaper({L"CENTER", L"H3", L"A", L""});
-  EXPECT_EQ(figure.FindByPos(L"CENTER"), nullptr);
-  EXPECT_EQ(figure.FindByPos(L"END"), figure.GetJoints()[1].get());
-  EXPECT_EQ(figure.FindByPos(L"end"), nullptr);
-  EXPECT_EQ(figure.FindByPos(nullptr), nullptr);
-  figure.AddStraight({L"", L"H0", L"A", L""});
-  EXPECT_EQ(figure.FindByPos(nullptr), figure.GetStraights()[0].get());
 }
 
 TEST(SecSteelFigureBeamSRC, DumpsPartsThenItsOwnRows) {

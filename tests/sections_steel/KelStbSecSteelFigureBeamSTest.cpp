@@ -1,6 +1,6 @@
-// Tests of the S beam steel figure (the arrangements Set builds are tested with the SRC figure's): appending,
-// the position lookup, reading without attributes, parts written grouped by arrangement, skipping unknown
-// children, the dump.
+// Tests of the S beam steel figure (the arrangements Set builds and the position lookup are tested with the
+// SRC figure's): appending, reading without attributes, parts written grouped by arrangement, skipping
+// unknown children, the dump.
 #include "sections_steel/KelStbSecSteelFigureBeamS.h"
 
 #include <gtest/gtest.h>
@@ -25,26 +25,6 @@ TEST(FigureBeamS, SetWithoutRecordsStoresTheJointIdsAndAppendsOtherwise) {
             "<StbSecSteelBeam_S_Straight pos=\"P1\" shape=\"H-1\" strength_main=\"SN490B\" />"
             "<StbSecSteelBeam_S_Straight pos=\"P1\" shape=\"H-1\" strength_main=\"SN490B\" />"
             "</StbSecSteelFigureBeam_S>");
-}
-
-TEST(FigureBeamS, FindByPosTakesStraightWhateverPosAndOneListCaseSensitively) {
-  auto manager = MakeVersionManager(STB_VERSION_20);
-  CKelStbSecSteelFigureBeamS straight(manager.get());
-  straight.AddStraight({L"ALL", L"H-1", L"SN400", L""});
-  EXPECT_EQ(straight.FindByPos(L"nothing"), straight.GetStraights()[0].get());
-  EXPECT_EQ(straight.FindByPos(nullptr), straight.GetStraights()[0].get());
-
-  CKelStbSecSteelFigureBeamS figure(manager.get());
-  EXPECT_EQ(figure.FindByPos(L"END"), nullptr);
-  figure.AddTaper({L"CENTER", L"H-3", L"SN400", L""});
-  EXPECT_EQ(figure.FindByPos(L"CENTER"), figure.GetTapers()[0].get());
-  figure.AddJoint({L"START", L"H-1", L"SN400", L""});
-  figure.AddJoint({L"END", L"H-2", L"SN400", L""});
-  // The Joint list is searched alone once it holds parts.
-  EXPECT_EQ(figure.FindByPos(L"CENTER"), nullptr);
-  EXPECT_EQ(figure.FindByPos(L"END"), figure.GetJoints()[1].get());
-  EXPECT_EQ(figure.FindByPos(L"end"), nullptr);
-  EXPECT_EQ(figure.FindByPos(nullptr), nullptr);
 }
 
 TEST(FigureBeamS, ReadsWithoutAttributesAndWritesPartsGroupedByArrangement) {

@@ -1,5 +1,6 @@
-// Tests of the arrangement Set builds in the S and SRC beam steel figures from the records and the kind, and
-// of the records past the fifth, which the S figure names in the log and the SRC figure drops silently.
+// Tests of what the S and SRC beam steel figures share: the arrangement Set builds from the records and the
+// kind, the records past the fifth (the S figure names them in the log, the SRC figure drops them silently),
+// and the position lookup.
 #include <climits>
 
 #include <gtest/gtest.h>
@@ -82,5 +83,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, FigureBeamSet,
                              {6, 1, 0, 0, 0, 0, 5},
                              {7, 1, 0, 0, 0, 0, 5},
                          }));
+
+template <class Figure>
+class FigureBeamLookup : public ::testing::Test {};
+
+using BeamFigures = ::testing::Types<CKelStbSecSteelFigureBeamS, CKelStbSecSteelFigureBeamSRC>;
+TYPED_TEST_SUITE(FigureBeamLookup, BeamFigures);
+
+TYPED_TEST(FigureBeamLookup, FindByPosTakesStraightWhateverPosAndOnlyTheFirstListWithPartsCaseSensitively) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  TypeParam straight(manager.get());
+  straight.AddStraight({L"ALL", L"H-1", L"SN400", L""});
+  EXPECT_EQ(straight.FindByPos(L"nothing"), straight.GetStraights()[0].get());
+  EXPECT_EQ(straight.FindByPos(nullptr), straight.GetStraights()[0].get());
+
+  TypeParam figure(manager.get());
+  EXPECT_EQ(figure.FindByPos(L"END"), nullptr);
+  figure.AddTaper({L"CENTER", L"H-3", L"SN400", L""});
+  EXPECT_EQ(figure.FindByPos(L"CENTER"), figure.GetTapers()[0].get());
+  figure.AddJoint({L"START", L"H-1", L"SN400", L""});
+  figure.AddJoint({L"END", L"H-2", L"SN400", L""});
+  // The Joint list is searched alone once it holds parts.
+  EXPECT_EQ(figure.FindByPos(L"CENTER"), nullptr);
+  EXPECT_EQ(figure.FindByPos(L"END"), figure.GetJoints()[1].get());
+  EXPECT_EQ(figure.FindByPos(L"end"), nullptr);
+  EXPECT_EQ(figure.FindByPos(nullptr), nullptr);
+
+  // Joints held before a taper is added; a Straight part added last takes over.
+  TypeParam other(manager.get());
+  other.AddJoint({L"START", L"H1", L"A", L""});
+  other.AddJoint({L"END", L"H2", L"A", L""});
+  other.AddTaper({L"CENTER", L"H3", L"A", L""});
+  EXPECT_EQ(other.FindByPos(L"CENTER"), nullptr);
+  EXPECT_EQ(other.FindByPos(L"END"), other.GetJoints()[1].get());
+  EXPECT_EQ(other.FindByPos(L"end"), nullptr);
+  EXPECT_EQ(other.FindByPos(nullptr), nullptr);
+  other.AddStraight({L"", L"H0", L"A", L""});
+  EXPECT_EQ(other.FindByPos(nullptr), other.GetStraights()[0].get());
+}
 
 }  // namespace
