@@ -74,7 +74,7 @@ inline void AddColumnsAndPosts(CKelStbManager& manager, const RealModelGrid& gri
       for (int x = 0; x <= grid.baysX; ++x) {
         const bool post = (x * 3 + y) % 7 == 3;
         auto add = post ? &CKelStbManager::AddPost : &CKelStbManager::AddColumn;
-        (manager.*add)(post ? L"P1" : L"C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, 100 + s % 3,
+        (manager.*add)(post ? L"間柱P1" : L"柱C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, 100 + s % 3,
                        L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN, DBL_MIN,
                        DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
       }
@@ -86,12 +86,12 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, const RealModelGrid& gri
       for (int x = 0; x <= grid.baysX; ++x) {
         const int here = grid.Node(s, y, x);
         if (x < grid.baysX)
-          manager.AddGirder(L"G1", here, grid.Node(s, y, x + 1), 0.0, 200 + s % 4, L"S", false, DBL_MIN, 0.0,
+          manager.AddGirder(L"大梁G1", here, grid.Node(s, y, x + 1), 0.0, 200 + s % 4, L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
                             nullptr, nullptr, INT_MIN, INT_MIN, -1);
         if (y < grid.baysY)
-          manager.AddGirder(L"G2", here, grid.Node(s, y + 1, x), 0.0, 210 + s % 4, L"S", false, DBL_MIN, 0.0,
+          manager.AddGirder(L"大梁G2", here, grid.Node(s, y + 1, x), 0.0, 210 + s % 4, L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
                             nullptr, nullptr, INT_MIN, INT_MIN, -1);
@@ -100,7 +100,7 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, const RealModelGrid& gri
           const int a = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0, s * 4000.0, false, L"ON_BEAM", INT_MIN);
           const int b = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0 + 8000.0, s * 4000.0, false, L"ON_BEAM",
                                         INT_MIN);
-          manager.AddBeam(L"B1", a, b, 0.0, 300, L"S", false, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+          manager.AddBeam(L"小梁B1", a, b, 0.0, 300, L"S", false, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                           DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN,
                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, INT_MIN,
                           INT_MIN, -1);

@@ -97,7 +97,7 @@ Figures Measure(const char* version, double scale, const std::string& folder) {
     });
     std::remove(savedPath.c_str());
   }
-  std::remove(path.c_str());
+  if (std::getenv("KEL_BENCH_KEEP") == nullptr) std::remove(path.c_str());  // kept for profiling when set
   if (visited == 0) std::abort();
   return figures;
 }

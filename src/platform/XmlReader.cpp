@@ -83,14 +83,16 @@ void WidenInto(const char* text, std::wstring& out) {
     out.clear();
     return;
   }
-  out.clear();
-  for (const char* p = text; *p != '\0'; ++p) {
-    auto c = static_cast<unsigned char>(*p);
+  const std::size_t length = std::strlen(text);
+  out.resize(length);
+  wchar_t* target = out.data();
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       out = Widen(text);
       return;
     }
-    out.push_back(static_cast<wchar_t>(c));
+    target[i] = static_cast<wchar_t>(c);
   }
 }
 
@@ -101,6 +103,18 @@ void WidenInto(const char* text, std::wstring& out) {
 std::size_t FindCrowdedStartTag(std::string_view document, std::size_t limit) {
   const std::size_t n = document.size();
   const char* data = document.data();
+  // A start tag lies between its '<' and the next one (no name or value holds a '<'), and each attribute
+  // takes at least five bytes (blank, name, '=', two quotes): without such a long stretch no tag can be
+  // crowded, and the careful count below is not needed.
+  const std::size_t longest = 5 * limit;
+  bool hasLongStretch = false;
+  for (std::size_t at = 0; at < n && !hasLongStretch;) {
+    const void* open = std::memchr(data + at + 1, '<', n - at - 1 < n ? n - at - 1 : 0);
+    const std::size_t next = open == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(open) - data);
+    hasLongStretch = next - at > longest;
+    at = next;
+  }
+  if (!hasLongStretch) return std::string_view::npos;
   std::size_t i = 0;
   const auto skipPast = [&](std::string_view terminator) {
     const std::size_t at = document.find(terminator, i);

@@ -19,7 +19,7 @@ inline void Check(bool holds, const char* property) {
 inline void Silence() {
   static const bool silenced = [] {
     SetNotifier([](const std::wstring&, const std::wstring&, unsigned) {});
-    SetTraceSink([](const std::wstring&) {});
+    SetTraceSink(&DiscardTrace);
     return true;
   }();
   (void)silenced;

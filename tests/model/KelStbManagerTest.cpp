@@ -155,6 +155,19 @@ TEST(Manager, UnknownChildrenAreLoggedAndSkipped) {
   EXPECT_EQ(log.lines, expected);
 }
 
+// With nobody listening to the trace, a skip steps over the subtree by depth alone: an inner element of the
+// same name does not end it, and nothing after it is lost.
+TEST(Manager, SkipWithoutTraceListenerEndsAtItsOwnEndTag) {
+  const kel::TraceSink previous = kel::SetTraceSink(&kel::DiscardTrace);
+  EXPECT_FALSE(kel::IsTraceListened());
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><Foo><Foo>text<Bar/></Foo><!-- c --></Foo>"
+                                "<StbCommon project_name=\"P\" app_name=\"A\"/></ST_BRIDGE>"));
+  EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
+  kel::SetTraceSink(previous);
+  EXPECT_TRUE(kel::IsTraceListened());
+}
+
 TEST(Manager, RootAndModelChildrenThatAreNotKept) {
   RecordingLog log;
   CKelStbManager manager(&log);
