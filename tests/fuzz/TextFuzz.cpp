@@ -2,7 +2,11 @@
 // a conversion succeeds only with valid UTF-8 or Unicode scalars, and formats built from the bytes (each
 // conversion given an argument of its type) never overrun.
 #include <algorithm>
+#include <locale.h>
+
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -184,7 +188,16 @@ void CheckFormatter(std::string_view bytes) {
   kel::fuzz::Check(needed < 16 ? length == static_cast<int>(needed) : length == -1 && buffer[0] == L'\0',
                    "a text that does not fit is dropped whole");
   kel::ParseInt(text.c_str());
-  kel::ParseDouble(text.c_str());
+  const std::size_t blanks = text.find_first_not_of(L" \t\n\v\f\r");
+  const std::wstring decimal = blanks == std::wstring::npos ? std::wstring() : text.substr(blanks);
+  const std::size_t sign = decimal.starts_with(L"+") || decimal.starts_with(L"-") ? 1 : 0;
+  if (!decimal.substr(sign).starts_with(L"0x") && !decimal.substr(sign).starts_with(L"0X")) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const double parsed = kel::ParseDouble(text.c_str());
+    const double expected = wcstod_l(text.c_str(), nullptr, cLocale);
+    kel::fuzz::Check(std::isnan(parsed) ? std::isnan(expected) : std::memcmp(&parsed, &expected, sizeof parsed) == 0,
+                     "ParseDouble reads as wcstod does");
+  }
 
   long long number = 0;
   for (std::size_t i = 0; i < bytes.size() && i < 8; ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
