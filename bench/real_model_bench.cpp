@@ -35,16 +35,16 @@ std::string ReadFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What any reader of the file must do at least: read it, and visit every node and every attribute's name and
-// value, through libxml2's own reader (decoding the declared code page itself).
-long BareReaderPass(const std::string& path) {
+// What any reader of the file must do at least: read it and visit every node through libxml2's own reader
+// (decoding the declared code page itself); with `attributes`, also every attribute's name and value.
+long BareReaderPass(const std::string& path, bool attributes) {
   const std::string bytes = ReadFile(path);
   xmlTextReaderPtr reader = xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
                                                XML_PARSE_NONET);
   long visited = 0;
   while (xmlTextReaderRead(reader) == 1) {
     ++visited;
-    if (xmlTextReaderNodeType(reader) != XML_READER_TYPE_ELEMENT) continue;
+    if (!attributes || xmlTextReaderNodeType(reader) != XML_READER_TYPE_ELEMENT) continue;
     while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
       visited += xmlTextReaderConstLocalName(reader)[0] + xmlTextReaderConstValue(reader)[0];
     }
@@ -59,7 +59,7 @@ std::size_t HeapInUse() {
 }
 
 struct Figures {
-  double megabytes, pass, load, save, bytesPerByte;
+  double megabytes, nodePass, pass, load, save, bytesPerByte;
 };
 
 Figures Measure(const char* version, double scale, const std::string& folder) {
@@ -79,7 +79,8 @@ Figures Measure(const char* version, double scale, const std::string& folder) {
   Figures figures{};
   figures.megabytes = static_cast<double>(ReadFile(path).size()) / 1e6;
   long visited = 0;
-  figures.pass = Seconds([&] { visited += BareReaderPass(path); });
+  figures.nodePass = Seconds([&] { visited += BareReaderPass(path, false); });
+  figures.pass = Seconds([&] { visited += BareReaderPass(path, true); });
   figures.load = Seconds([&] {
     CKelStbManager manager;
     if (!manager.Load(widePath.c_str())) std::abort();
@@ -125,12 +126,14 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--seeds") return WriteSeeds(argv[2]);
   const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
   const std::string folder = argc > 2 ? argv[2] : "/tmp";
-  std::printf("%-8s %8s %9s %9s %9s %7s %7s %9s\n", "version", "MB", "pass s", "load s", "save s", "load/p",
-              "save/p", "heap B/B");
+  // pass: nodes and attributes; node pass: nodes only. The ratios are to the pass, then to the node pass.
+  std::printf("%-8s %6s %7s %7s %7s %7s %7s %7s %7s %7s %8s\n", "version", "MB", "node s", "pass s", "load s",
+              "save s", "load/p", "save/p", "load/n", "save/n", "heap B/B");
   for (const char* version : {"1.4", "2.0"}) {
     const Figures f = Measure(version, scale, folder);
-    std::printf("%-8s %8.1f %9.3f %9.3f %9.3f %7.2f %7.2f %9.2f\n", version, f.megabytes, f.pass, f.load, f.save,
-                f.load / f.pass, f.save / f.pass, f.bytesPerByte);
+    std::printf("%-8s %6.1f %7.3f %7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %8.2f\n", version, f.megabytes,
+                f.nodePass, f.pass, f.load, f.save, f.load / f.pass, f.save / f.pass, f.load / f.nodePass,
+                f.save / f.nodePass, f.bytesPerByte);
   }
   return 0;
 }

@@ -109,7 +109,7 @@ std::size_t FindCrowdedStartTag(std::string_view document, std::size_t limit) {
   const std::size_t longest = 5 * limit;
   bool hasLongStretch = false;
   for (std::size_t at = 0; at < n && !hasLongStretch;) {
-    const void* open = std::memchr(data + at + 1, '<', n - at - 1 < n ? n - at - 1 : 0);
+    const void* open = std::memchr(data + at + 1, '<', n - at - 1);
     const std::size_t next = open == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(open) - data);
     hasLongStretch = next - at > longest;
     at = next;
