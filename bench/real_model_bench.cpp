@@ -6,8 +6,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,12 +21,20 @@
 
 namespace {
 
-double Seconds(const std::function<void()>& run, int repeats = 3) {
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The best of some runs, in the thread's processor time (user and system), which a busy machine disturbs
+// far less than the wall clock.
+double Seconds(const std::function<void()>& run, int repeats = 5) {
   double best = 1e300;
   for (int i = 0; i < repeats; ++i) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, ThreadSeconds() - start);
   }
   return best;
 }
