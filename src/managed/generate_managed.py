@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Writes the mechanical parts of the managed facade from KelStbViews.table (see the comment at its top):
+KelStbGenerated.h and KelStbGenerated.cpp (the flat C exports) and KelStbGenerated.cs (the P/Invoke
+declarations and the view classes with their table methods).
+
+    generate_managed.py <table> <output folder>
+"""
+import pathlib
+import re
+import sys
+
+# Managed type -> (C type of the export parameter, C# type of the P/Invoke parameter, the managed argument as
+# it is passed ({} is the parameter), the managed type the host sees).
+TEXT = "[MarshalAs(UnmanagedType.LPWStr)] string"
+PARAM_TYPES = {
+    "int": ("int32_t", "int", "{}", "int"),
+    "double": ("double", "double", "{}", "double"),
+    # A double that goes through CKelStbManagerCLI.D first: the most negative double becomes DBL_MIN.
+    "double@D": ("double", "double", "CKelStbManagerCLI.D({})", "double"),
+    "bool": ("int32_t", "int", "({} ? 1 : 0)", "bool"),
+    "String": ("const char16_t*", TEXT, "{}", "String"),
+    # Kinds that cross as the text of their member's name (NONE: null, no kind given).
+    "KIND_COLUMN_CLI": ("const char16_t*", TEXT, "KelStbEnumText.KindText({})", "KIND_COLUMN_CLI"),
+    "KIND_BEAM_CLI": ("const char16_t*", TEXT, "KelStbEnumText.KindText({})", "KIND_BEAM_CLI"),
+    "KIND_BRACE_CLI": ("const char16_t*", TEXT, "KelStbEnumText.KindText({})", "KIND_BRACE_CLI"),
+    # The steel shape kind crosses as its number.
+    "SEC_STEEL_ENUM_CLI": ("int32_t", "int", "(int){}", "SEC_STEEL_ENUM_CLI"),
+}
+TEXT_PARAMS = {t for t, spec in PARAM_TYPES.items() if spec[0] == "const char16_t*"}
+# Managed result type -> (C result type, C# P/Invoke result type, value returned when the native call throws).
+RESULT_TYPES = {
+    "void": ("void", "void", None),
+    "int": ("int32_t", "int", "-1"),
+    "double": ("double", "double", "DBL_MIN"),
+    "bool": ("int32_t", "int", "0"),
+    "String": ("char16_t*", "IntPtr", "nullptr"),
+}
+VIEW_RESULT = ("void*", "IntPtr", "nullptr")
+
+
+class Table:
+    def __init__(self, path):
+        self.views = {}    # managed class -> dict(native, field, header, kind)
+        self.order = []    # managed classes in table order
+        self.methods = []  # dicts: cls, name, result, params [(type, name)], call
+        self.lists = []    # dicts: cls, name, item, container, items
+        section = None
+        for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("["):
+                section = line.strip("[]")
+                continue
+            cells = [cell.strip() for cell in line.split("|")]
+            where = f"{path}:{number}"
+            if section == "views":
+                self.need(cells, 5, where)
+                cls, native, field, header, kind = cells
+                if kind not in ("view", "element", "plain", "facade"):
+                    sys.exit(f"{where}: unknown kind {kind}")
+                self.views[cls] = dict(native=native, field=field, header=header, kind=kind)
+                self.order.append(cls)
+            elif section == "methods":
+                self.need(cells, 5, where)
+                cls, name, result, params, call = cells
+                self.known(cls, where)
+                if result not in RESULT_TYPES and result not in self.views:
+                    sys.exit(f"{where}: unknown result type {result}")
+                parsed = []
+                for param in filter(None, (p.strip() for p in params.split(","))):
+                    ptype, pname = param.split()
+                    if ptype not in PARAM_TYPES:
+                        sys.exit(f"{where}: parameter type {ptype} is not for the table; write it by hand")
+                    parsed.append((ptype, pname))
+                if call == "=":
+                    call = f"{name}({', '.join(p for _, p in parsed)})"
+                self.methods.append(dict(cls=cls, name=name, result=result, params=parsed, call=call))
+            elif section == "lists":
+                self.need(cells, 5, where)
+                cls, name, item, container, items = cells
+                self.known(cls, where)
+                self.known(item, where)
+                self.lists.append(dict(cls=cls, name=name, item=item, container=container, items=items))
+            else:
+                sys.exit(f"{where}: row outside a section")
+        # Overloads get numbered exports, in table order.
+        seen = {}
+        for method in self.methods:
+            key = (method["cls"], method["name"])
+            seen[key] = seen.get(key, 0) + 1
+            suffix = "" if seen[key] == 1 else f"_{seen[key]}"
+            method["export"] = f"{method['cls']}_{method['name']}{suffix}"
+        for lst in self.lists:
+            lst["export"] = f"{lst['cls']}_{lst['name']}"
+
+    @staticmethod
+    def need(cells, count, where):
+        if len(cells) != count:
+            sys.exit(f"{where}: expected {count} columns, found {len(cells)}")
+
+    def known(self, cls, where):
+        if cls not in self.views:
+            sys.exit(f"{where}: {cls} has no row in [views]")
+
+
+def native_expression(method, native):
+    """The C++ expression of the native call, with each parameter converted from its C form."""
+    call = method["call"]
+    for ptype, pname in method["params"]:
+        if ptype in TEXT_PARAMS:
+            call = re.sub(rf"\b{pname}\b", f"{pname}_.Get()", call)
+        elif ptype == "bool":
+            call = re.sub(rf"\b{pname}\b", f"({pname} != 0)", call)
+    if not re.search(r"\bself\b", call):
+        call = f"self->{call}"
+    return call
+
+
+def write_cpp(table, out):
+    header = ["// Generated by generate_managed.py from KelStbViews.table: the flat C exports of the table methods.",
+              "#pragma once", "", "#include <cstdint>", "", 'extern "C" {']
+    source = ["// Generated by generate_managed.py from KelStbViews.table: the flat C exports of the table methods.",
+              '#include "KelStbGenerated.h"', "", "#include <cfloat>", "#include <climits>", "",
+              '#include "managed/KelStbExport.h"']
+    for header_path in sorted({view["header"] for view in table.views.values()}):
+        source.append(f'#include "{header_path}"')
+    source += ["", "using kel::managed::Guard;", "using kel::managed::NewText;", "using kel::managed::TextArg;",
+               "", 'extern "C" {', ""]
+    for method in table.methods:
+        view = table.views[method["cls"]]
+        result = method["result"]
+        ctype, _, fallback = RESULT_TYPES.get(result, VIEW_RESULT)
+        args = ["void* pSelf"] + [f"{PARAM_TYPES[t][0]} {n}" for t, n in method["params"]]
+        signature = f"{ctype} {method['export']}({', '.join(args)}) noexcept"
+        header.append(f"{signature};")
+        source.append(f"{signature} {{")
+        source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
+        for ptype, pname in method["params"]:
+            if ptype in TEXT_PARAMS:
+                source.append(f"  const TextArg {pname}_({pname});")
+        call = native_expression(method, view["native"])
+        if result == "void":
+            body = f"{call};"
+        elif result == "bool":
+            body = f"return {call} ? 1 : 0;"
+        elif result == "String":
+            body = f"return NewText({call});"
+        elif result in table.views:
+            body = f"return kel::managed::ToHandle({call});"
+        else:
+            body = f"return {call};"
+        if fallback is None:
+            source.append(f"  Guard([&] {{ {body} }});")
+        else:
+            source.append(f"  return Guard([&]() -> {ctype} {{ {body} }}, {fallback});")
+        source.append("}")
+        source.append("")
+    for lst in table.lists:
+        view = table.views[lst["cls"]]
+        signature = f"int32_t {lst['export']}(void* pSelf, void** pItems, int32_t nCapacity) noexcept"
+        header.append(f"{signature};")
+        source.append(f"{signature} {{")
+        source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
+        source.append(f"  return Guard([&]() -> int32_t {{ return kel::managed::FillItems(self->{lst['items']}, "
+                      f"pItems, nCapacity); }}, 0);")
+        source.append("}")
+        source.append("")
+    for cls in table.order:
+        view = table.views[cls]
+        if view["kind"] != "element":
+            continue
+        signature = (f"void* {cls}_GetExtProperty(void* pSelf, const char16_t* szKey, const char16_t* szIdentifier) "
+                     "noexcept")
+        header.append(f"{signature};")
+        source.append(f"{signature} {{")
+        source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
+        source.append("  const TextArg key(szKey);")
+        source.append("  const TextArg identifier(szIdentifier);")
+        source.append("  return Guard([&]() -> void* { return kel::managed::ToHandle("
+                      "self->GetExtProperty(key.Get(), identifier.Get())); }, nullptr);")
+        source.append("}")
+        source.append("")
+    header += ["}", ""]
+    source += ['}  // extern "C"', ""]
+    (out / "KelStbGenerated.h").write_text("\n".join(header), encoding="utf-8")
+    (out / "KelStbGenerated.cpp").write_text("\n".join(source), encoding="utf-8")
+
+
+def cs_call_args(method):
+    return ", ".join(["Native"] + [PARAM_TYPES[t][2].format(n) for t, n in method["params"]])
+
+
+def write_cs(table, out):
+    lines = ["// Generated by generate_managed.py from KelStbViews.table: P/Invoke declarations and view bodies.",
+             "using System;", "using System.Collections.Generic;", "using System.Runtime.InteropServices;", "",
+             "internal static partial class KelStbNative {"]
+    for method in table.methods:
+        result = method["result"]
+        cs_result = RESULT_TYPES.get(result, VIEW_RESULT)[1]
+        args = ["HandleRef self"] + [f"{PARAM_TYPES[t][1]} {n}" for t, n in method["params"]]
+        lines.append(f"  [DllImport(Library, CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]")
+        lines.append(f"  internal static extern {cs_result} {method['export']}({', '.join(args)});")
+    for lst in table.lists:
+        lines.append(f"  [DllImport(Library, CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]")
+        lines.append(f"  internal static extern int {lst['export']}(HandleRef self, [In, Out] IntPtr[] items, "
+                     "int capacity);")
+    for cls in table.order:
+        if table.views[cls]["kind"] == "element":
+            lines.append(f"  [DllImport(Library, CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]")
+            lines.append(f"  internal static extern IntPtr {cls}_GetExtProperty(HandleRef self, "
+                         "[MarshalAs(UnmanagedType.LPWStr)] string szKey, "
+                         "[MarshalAs(UnmanagedType.LPWStr)] string szIdentifier);")
+    lines += ["}", ""]
+
+    for cls in table.order:
+        view = table.views[cls]
+        kind = view["kind"]
+        field = view["field"]
+        owner = "this" if kind == "facade" else "m_hOwner"
+        lists = [lst for lst in table.lists if lst["cls"] == cls]
+        if kind == "facade":
+            lines.append(f"public partial class {cls} {{")
+        else:
+            base = {"view": " : IDisposable", "element": " : CKelStbElementCLI", "plain": ""}[kind]
+            lines.append(f"public partial class {cls}{base} {{")
+            lines.append(f"  internal IntPtr {field};")
+            lines.append("  // The facade whose native tree holds the object; the view keeps it alive.")
+            lines.append("  private readonly IKelNativeOwner m_hOwner;")
+            for lst in lists:
+                lines.append(f"  private List<{lst['item']}> {lst['container']} = new List<{lst['item']}>();")
+            lines.append(f"  internal {cls}(IKelNativeOwner owner, IntPtr native) {{")
+            lines.append("    m_hOwner = owner;")
+            lines.append(f"    {field} = native;")
+            lines.append("    OnCreated();")
+            lines.append("  }")
+            lines.append("  partial void OnCreated();")
+            lines.append("  internal IKelNativeOwner Owner { get { return m_hOwner; } }")
+            if kind == "plain":
+                lines.append("  internal HandleRef Native {")
+                lines.append("    get {")
+                lines.append("      m_hOwner.ThrowIfDisposed();")
+                lines.append(f"      return new HandleRef(m_hOwner, {field});")
+                lines.append("    }")
+                lines.append("  }")
+            else:
+                lines.append("  private bool m_bDisposed;")
+                lines.append("  internal HandleRef Native {")
+                lines.append("    get {")
+                lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
+                lines.append("      m_hOwner.ThrowIfDisposed();")
+                lines.append(f"      return new HandleRef(m_hOwner, {field});")
+                lines.append("    }")
+                lines.append("  }")
+                lines.append("  partial void OnDisposing();")
+                if kind == "view":
+                    lines.append("  public void Dispose() {")
+                    lines.append("    Dispose(true);")
+                    lines.append("    GC.SuppressFinalize(this);")
+                    lines.append("  }")
+                    lines.append("  protected virtual void Dispose(bool disposing) {")
+                else:
+                    lines.append("  protected override void Dispose(bool disposing) {")
+                lines.append("    if (m_bDisposed) return;")
+                lines.append("    m_bDisposed = true;")
+                lines.append("    if (!disposing) return;")
+                for lst in lists:
+                    lines.append(f"    {lst['container']}.Clear();")
+                lines.append("    OnDisposing();")
+                lines.append("  }")
+            if kind == "element":
+                lines.append("  public override CKelStbExtPropertyCLI GetExtProperty(String szKey, String szIdentifier) {")
+                lines.append(f"    IntPtr result = KelStbNative.{cls}_GetExtProperty(Native, szKey, szIdentifier);")
+                lines.append("    return result == IntPtr.Zero ? null : new CKelStbExtPropertyCLI(m_hOwner, result);")
+                lines.append("  }")
+        for method in [m for m in table.methods if m["cls"] == cls]:
+            result = method["result"]
+            params = ", ".join(f"{PARAM_TYPES[t][3]} {n}" for t, n in method["params"])
+            # GetType() hides the runtime's own type query of every object.
+            hides = "new " if method["name"] == "GetType" and not method["params"] else ""
+            returns = "String" if result == "String" else result
+            lines.append(f"  public {hides}{returns} {method['name']}({params}) {{")
+            call = f"KelStbNative.{method['export']}({cs_call_args(method)})"
+            if result == "void":
+                lines.append(f"    {call};")
+            elif result == "bool":
+                lines.append(f"    return {call} != 0;")
+            elif result == "String":
+                lines.append(f"    return KelStbText.TakeCLIString({call});")
+            elif result in table.views:
+                lines.append(f"    IntPtr result = {call};")
+                lines.append(f"    return result == IntPtr.Zero ? null : new {result}({owner}, result);")
+            else:
+                lines.append(f"    return {call};")
+            lines.append("  }")
+        for lst in lists:
+            container = lst["container"]
+            lines.append(f"  public List<{lst['item']}> {lst['name']}() {{")
+            lines.append("    HandleRef self = Native;")
+            lines.append(f"    {container}.Clear();")
+            lines.append(f"    int count = KelStbNative.{lst['export']}(self, null, 0);")
+            lines.append(f"    if (count <= 0) return {container};")
+            lines.append("    IntPtr[] items = new IntPtr[count];")
+            lines.append(f"    KelStbNative.{lst['export']}(self, items, count);")
+            lines.append(f"    foreach (IntPtr item in items) {container}.Add(new {lst['item']}({owner}, item));")
+            lines.append(f"    return {container};")
+            lines.append("  }")
+        lines += ["}", ""]
+    (out / "KelStbGenerated.cs").write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    table = Table(sys.argv[1])
+    out = pathlib.Path(sys.argv[2])
+    out.mkdir(parents=True, exist_ok=True)
+    write_cpp(table, out)
+    write_cs(table, out)
+
+
+if __name__ == "__main__":
+    main()

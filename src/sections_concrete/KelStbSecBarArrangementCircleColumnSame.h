@@ -1,0 +1,20 @@
+// CKelStbSecBarArrangementCircleColumnSame: the bars of a circular column, the same over the whole column.
+#pragma once
+
+#include "sections_concrete/KelStbSecBarArrangementCircleColumnSet.h"
+
+class CKelStbSecBarArrangementCircleColumnSame : public CKelStbSecBarArrangementCircleColumnSet {
+public:
+  explicit CKelStbSecBarArrangementCircleColumnSame(CKelStbManager* pManager);
+  ~CKelStbSecBarArrangementCircleColumnSame() override = default;
+
+  const wchar_t* GetElementName() const override;
+  SEC_BAR_ARRANGEMENT_ENUM GetKind() const override { return SBA_CIRCLE_COLUMN_SAME; }
+  static const wchar_t* const ElementName13;
+  static const wchar_t* const ElementName20;
+
+  // N_main and pitch_band are stored as given, unset values too; the rest only when given (INT_MIN, DBL_MIN).
+  // Designations and strengths are not touched. Always true.
+  bool Set(int nMain, double dPitchBand, int nAxial, int nBand, double dPitchBarSpacing, int nBarSpacingX,
+           int nBarSpacingY);
+};

@@ -1,0 +1,68 @@
+// CKelStbSecRollH: a rolled H shape StbSecRoll-H.
+#include "sections_steel/KelStbSecRollH.h"
+
+// field                        1.x name  2.0 name  type               write
+const KelStbAttribute<CKelStbSecRollH> CKelStbSecRollH::kAttributes[] = {
+    {&CKelStbSecRollH::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
+    {&CKelStbSecRollH::m_sType, L"type",  L"type",  ValueKind::Text,   WriteRule::Always},
+    {&CKelStbSecRollH::m_dA,    L"A",     L"A",     ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollH::m_dB,    L"B",     L"B",     ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollH::m_dT1,   L"t1",    L"t1",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollH::m_dT2,   L"t2",    L"t2",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollH::m_dR,    L"r",     L"r",     ValueKind::Double, WriteRule::Always},
+};
+
+const wchar_t* const CKelStbSecRollH::ElementName = L"StbSecRoll-H";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbSecRollH";
+constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r"};
+}  // namespace
+
+double CKelStbSecRollH::*const CKelStbSecRollH::kDimFields[] = {&CKelStbSecRollH::m_dA, &CKelStbSecRollH::m_dB,
+    &CKelStbSecRollH::m_dT1, &CKelStbSecRollH::m_dT2, &CKelStbSecRollH::m_dR};
+
+const kel::steel::ShapeSpec<CKelStbSecRollH> CKelStbSecRollH::kSpec = {
+    kClassName, L"", L"-%sx%sx%sx%sx%s", &CKelStbSecRollH::m_sName, &CKelStbSecRollH::m_sType, kDimFields,
+    kDimNames, nullptr};
+
+CKelStbSecRollH::CKelStbSecRollH(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
+
+const wchar_t* CKelStbSecRollH::GetElementName() const { return ElementName; }
+
+bool CKelStbSecRollH::Load(kel::XmlReader& reader) {
+  const IndexedEdit edit(*this);
+  return LoadLeaf<CKelStbSecRollH>(*this, kAttributes, reader, kClassName);
+}
+
+bool CKelStbSecRollH::Save(kel::XmlWriter& writer) {
+  return SaveElement<CKelStbSecRollH>(writer, *this, kAttributes, kClassName);
+}
+
+bool CKelStbSecRollH::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
+                          double r) {
+  const IndexedEdit edit(*this);
+  m_sName = szName ? szName : L"";
+  m_sType = szType ? szType : L"";
+  m_dA = A;
+  m_dB = B;
+  m_dT1 = t1;
+  m_dT2 = t2;
+  m_dR = r;
+  return true;
+}
+
+bool CKelStbSecRollH::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
+  const IndexedEdit edit(*this);
+  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
+}
+
+const std::wstring& CKelStbSecRollH::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
+  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
+}
+
+bool CKelStbSecRollH::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
+  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
+}
+
+void CKelStbSecRollH::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }

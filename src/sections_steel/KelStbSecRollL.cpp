@@ -1,0 +1,73 @@
+// CKelStbSecRollL: an angle shape StbSecRoll-L.
+#include "sections_steel/KelStbSecRollL.h"
+
+// The side is read in every version but written only in 1.x documents.
+// field                        1.x name  2.0 name  type               write
+const KelStbAttribute<CKelStbSecRollL> CKelStbSecRollL::kAttributes[] = {
+    {&CKelStbSecRollL::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
+    {&CKelStbSecRollL::m_sType, L"type",  L"type",  ValueKind::Text,   WriteRule::Always},
+    {&CKelStbSecRollL::m_dA,    L"A",     L"A",     ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_dB,    L"B",     L"B",     ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_dT1,   L"t1",    L"t1",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_dT2,   L"t2",    L"t2",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_dR1,   L"r1",    L"r1",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_dR2,   L"r2",    L"r2",    ValueKind::Double, WriteRule::Always},
+    {&CKelStbSecRollL::m_nSide, L"side",  L"side",  ValueKind::Bool,   WriteRule::WhenSetIn1x},
+};
+
+const wchar_t* const CKelStbSecRollL::ElementName = L"StbSecRoll-L";
+
+namespace {
+constexpr const wchar_t* kClassName = L"CKelStbSecRollL";
+constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r1", L"r2"};
+}  // namespace
+
+double CKelStbSecRollL::*const CKelStbSecRollL::kDimFields[] = {&CKelStbSecRollL::m_dA, &CKelStbSecRollL::m_dB,
+    &CKelStbSecRollL::m_dT1, &CKelStbSecRollL::m_dT2, &CKelStbSecRollL::m_dR1, &CKelStbSecRollL::m_dR2};
+
+const kel::steel::ShapeSpec<CKelStbSecRollL> CKelStbSecRollL::kSpec = {
+    kClassName, L"", L"-%sx%sx%sx%sx%sx%s", &CKelStbSecRollL::m_sName, &CKelStbSecRollL::m_sType, kDimFields,
+    kDimNames, &CKelStbSecRollL::m_nSide};
+
+CKelStbSecRollL::CKelStbSecRollL(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
+
+const wchar_t* CKelStbSecRollL::GetElementName() const { return ElementName; }
+
+bool CKelStbSecRollL::Load(kel::XmlReader& reader) {
+  const IndexedEdit edit(*this);
+  return LoadLeaf<CKelStbSecRollL>(*this, kAttributes, reader, kClassName);
+}
+
+bool CKelStbSecRollL::Save(kel::XmlWriter& writer) {
+  return SaveElement<CKelStbSecRollL>(writer, *this, kAttributes, kClassName);
+}
+
+bool CKelStbSecRollL::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
+                          double r1, double r2, int nSide) {
+  const IndexedEdit edit(*this);
+  m_sName = szName ? szName : L"";
+  m_sType = szType ? szType : L"";
+  m_dA = A;
+  m_dB = B;
+  m_dT1 = t1;
+  m_dT2 = t2;
+  m_dR1 = r1;
+  m_dR2 = r2;
+  SetIfGiven(m_nSide, nSide);
+  return true;
+}
+
+bool CKelStbSecRollL::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
+  const IndexedEdit edit(*this);
+  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
+}
+
+const std::wstring& CKelStbSecRollL::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
+  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
+}
+
+bool CKelStbSecRollL::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
+  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
+}
+
+void CKelStbSecRollL::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
