@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the mechanical parts of the managed facade from KelStbViews.table (see the comment at its top):
-KelStbGenerated.h and KelStbGenerated.cpp (the flat C exports) and KelStbGenerated.cs (the P/Invoke
-declarations and the view classes with their table methods).
+"""Writes the mechanical parts of the managed facade from KelStbViews.table and the other *.table files
+beside it (see the comment at the top of KelStbViews.table): KelStbGenerated.h and KelStbGenerated.cpp (the
+flat C exports) and KelStbGenerated.cs (the P/Invoke declarations and the view classes with their table
+methods). The tables are read as one: a row may name a view of another table.
 
-    generate_managed.py <table> <output folder>
+    generate_managed.py <table>... <output folder>
 """
 import pathlib
 import re
@@ -39,11 +40,22 @@ VIEW_RESULT = ("void*", "IntPtr", "nullptr")
 
 
 class Table:
-    def __init__(self, path):
-        self.views = {}    # managed class -> dict(native, field, header, kind)
+    def __init__(self, paths):
+        self.views = {}    # managed class -> dict(native, field, header, kind, base)
         self.order = []    # managed classes in table order
         self.methods = []  # dicts: cls, name, result, params [(type, name)], call
         self.lists = []    # dicts: cls, name, item, container, items
+        # Every [views] section first, so that the other rows may name views of any table.
+        for wanted_views in (True, False):
+            for path in paths:
+                self.read(path, wanted_views)
+        for cls in self.order:
+            base = self.views[cls]["base"]
+            if base is not None and base not in self.views:
+                sys.exit(f"{cls}: base view {base} has no row in [views]")
+        self.number_exports()
+
+    def read(self, path, wanted_views):
         section = None
         for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
             line = line.strip()
@@ -52,14 +64,17 @@ class Table:
             if line.startswith("["):
                 section = line.strip("[]")
                 continue
+            if (section == "views") != wanted_views:
+                continue
             cells = [cell.strip() for cell in line.split("|")]
             where = f"{path}:{number}"
             if section == "views":
                 self.need(cells, 5, where)
                 cls, native, field, header, kind = cells
-                if kind not in ("view", "element", "plain", "facade"):
-                    sys.exit(f"{where}: unknown kind {kind}")
-                self.views[cls] = dict(native=native, field=field, header=header, kind=kind)
+                kind, _, base = kind.partition(":")
+                if kind not in ("view", "element", "plain", "facade") or (base and kind != "element"):
+                    sys.exit(f"{where}: unknown kind {cells[4]}")
+                self.views[cls] = dict(native=native, field=field, header=header, kind=kind, base=base or None)
                 self.order.append(cls)
             elif section == "methods":
                 self.need(cells, 5, where)
@@ -84,6 +99,8 @@ class Table:
                 self.lists.append(dict(cls=cls, name=name, item=item, container=container, items=items))
             else:
                 sys.exit(f"{where}: row outside a section")
+
+    def number_exports(self):
         # Overloads get numbered exports, in table order.
         seen = {}
         for method in self.methods:
@@ -93,6 +110,18 @@ class Table:
             method["export"] = f"{method['cls']}_{method['name']}{suffix}"
         for lst in self.lists:
             lst["export"] = f"{lst['cls']}_{lst['name']}"
+
+    def inherits(self, cls, method):
+        """Whether a base view of cls has a method of the same name and parameter types."""
+        signature = [t for t, _ in method["params"]]
+        base = self.views[cls]["base"]
+        while base:
+            for other in self.methods:
+                if other["cls"] == base and other["name"] == method["name"] and \
+                        [t for t, _ in other["params"]] == signature:
+                    return True
+            base = self.views[base]["base"]
+        return False
 
     @staticmethod
     def need(cells, count, where):
@@ -168,7 +197,19 @@ def write_cpp(table, out):
         source.append("")
     for cls in table.order:
         view = table.views[cls]
-        if view["kind"] != "element":
+        if not view["base"]:
+            continue
+        # A derived view hands its pointer, converted to the base view's native class, to the base view.
+        base_native = table.views[view["base"]]["native"]
+        signature = f"void* {cls}_ToBase(void* pSelf) noexcept"
+        header.append(f"{signature};")
+        source.append(f"{signature} {{")
+        source.append(f"  return kel::managed::ToHandle(static_cast<{base_native}*>(static_cast<{view['native']}*>(pSelf)));")
+        source.append("}")
+        source.append("")
+    for cls in table.order:
+        view = table.views[cls]
+        if view["kind"] != "element" or view["base"]:
             continue
         signature = (f"void* {cls}_GetExtProperty(void* pSelf, const char16_t* szKey, const char16_t* szIdentifier) "
                      "noexcept")
@@ -206,7 +247,10 @@ def write_cs(table, out):
         lines.append(f"  internal static extern int {lst['export']}(HandleRef self, [In, Out] IntPtr[] items, "
                      "int capacity);")
     for cls in table.order:
-        if table.views[cls]["kind"] == "element":
+        if table.views[cls]["base"]:
+            lines.append(f"  [DllImport(Library, CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]")
+            lines.append(f"  internal static extern IntPtr {cls}_ToBase(IntPtr self);")
+        elif table.views[cls]["kind"] == "element":
             lines.append(f"  [DllImport(Library, CallingConvention = CallingConvention.Cdecl, ExactSpelling = true)]")
             lines.append(f"  internal static extern IntPtr {cls}_GetExtProperty(HandleRef self, "
                          "[MarshalAs(UnmanagedType.LPWStr)] string szKey, "
@@ -222,20 +266,26 @@ def write_cs(table, out):
         if kind == "facade":
             lines.append(f"public partial class {cls} {{")
         else:
+            derived = view["base"]
             base = {"view": " : IDisposable", "element": " : CKelStbElementCLI", "plain": ""}[kind]
+            if derived:
+                base = f" : {derived}"
+            # A derived view hides the base view's pointer accessors with its own.
+            hides = "new " if derived else ""
             lines.append(f"public partial class {cls}{base} {{")
             lines.append(f"  internal IntPtr {field};")
             lines.append("  // The facade whose native tree holds the object; the view keeps it alive.")
             lines.append("  private readonly IKelNativeOwner m_hOwner;")
             for lst in lists:
                 lines.append(f"  private List<{lst['item']}> {lst['container']} = new List<{lst['item']}>();")
-            lines.append(f"  internal {cls}(IKelNativeOwner owner, IntPtr native) {{")
+            to_base = f" : base(owner, KelStbNative.{cls}_ToBase(native))" if derived else ""
+            lines.append(f"  internal {cls}(IKelNativeOwner owner, IntPtr native){to_base} {{")
             lines.append("    m_hOwner = owner;")
             lines.append(f"    {field} = native;")
             lines.append("    OnCreated();")
             lines.append("  }")
             lines.append("  partial void OnCreated();")
-            lines.append("  internal IKelNativeOwner Owner { get { return m_hOwner; } }")
+            lines.append(f"  internal {hides}IKelNativeOwner Owner {{ get {{ return m_hOwner; }} }}")
             if kind == "plain":
                 lines.append("  internal HandleRef Native {")
                 lines.append("    get {")
@@ -245,7 +295,7 @@ def write_cs(table, out):
                 lines.append("  }")
             else:
                 lines.append("  private bool m_bDisposed;")
-                lines.append("  internal HandleRef Native {")
+                lines.append(f"  internal {hides}HandleRef Native {{")
                 lines.append("    get {")
                 lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
                 lines.append("      m_hOwner.ThrowIfDisposed();")
@@ -263,12 +313,14 @@ def write_cs(table, out):
                     lines.append("  protected override void Dispose(bool disposing) {")
                 lines.append("    if (m_bDisposed) return;")
                 lines.append("    m_bDisposed = true;")
+                if derived:
+                    lines.append("    base.Dispose(disposing);")
                 lines.append("    if (!disposing) return;")
                 for lst in lists:
                     lines.append(f"    {lst['container']}.Clear();")
                 lines.append("    OnDisposing();")
                 lines.append("  }")
-            if kind == "element":
+            if kind == "element" and not derived:
                 lines.append("  public override CKelStbExtPropertyCLI GetExtProperty(String szKey, String szIdentifier) {")
                 lines.append(f"    IntPtr result = KelStbNative.{cls}_GetExtProperty(Native, szKey, szIdentifier);")
                 lines.append("    return result == IntPtr.Zero ? null : new CKelStbExtPropertyCLI(m_hOwner, result);")
@@ -276,8 +328,11 @@ def write_cs(table, out):
         for method in [m for m in table.methods if m["cls"] == cls]:
             result = method["result"]
             params = ", ".join(f"{PARAM_TYPES[t][3]} {n}" for t, n in method["params"])
-            # GetType() hides the runtime's own type query of every object.
+            # GetType() hides the runtime's own type query of every object, and a method of a derived view
+            # the base view's method of the same name and parameters.
             hides = "new " if method["name"] == "GetType" and not method["params"] else ""
+            if table.inherits(cls, method):
+                hides = "new "
             returns = "String" if result == "String" else result
             lines.append(f"  public {hides}{returns} {method['name']}({params}) {{")
             call = f"KelStbNative.{method['export']}({cs_call_args(method)})"
@@ -310,10 +365,10 @@ def write_cs(table, out):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    table = Table(sys.argv[1])
-    out = pathlib.Path(sys.argv[2])
+    table = Table(sys.argv[1:-1])
+    out = pathlib.Path(sys.argv[-1])
     out.mkdir(parents=True, exist_ok=True)
     write_cpp(table, out)
     write_cs(table, out)
