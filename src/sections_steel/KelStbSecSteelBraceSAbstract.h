@@ -22,3 +22,6 @@ private:
   friend CKelStbSecSteelEntryBase;
   static const wchar_t* const kClassName;
 };
+
+// Instantiated in the class's own .cpp, beside its table.
+extern template class CKelStbSecSteelEntryBase<CKelStbSecSteelBraceSAbstract, stStbSecSteelBrace, kel::steel::EntryDumpKind::Part>;

@@ -33,3 +33,6 @@ private:
   friend CKelStbSecSteelEntryBase;
   static const wchar_t* const kClassName;
 };
+
+// Instantiated in the class's own .cpp, beside its table.
+extern template class CKelStbSecSteelEntryBase<CKelStbSecSteelColumn, stStbSecSteelColumn, kel::steel::EntryDumpKind::Entry>;
