@@ -17,9 +17,17 @@ class CKelStbExtProperty;
 class CKelStbExtObject;
 class CKelStbNode;
 class CKelStbBase;
+class CKelStbSecBaseConventional_S;
 struct stStbExtProperty;
 struct stStbParallelAxis;
 struct stStbJointShapeH;
+struct stStbSecSteelColumn;
+struct stStbSecSteelBeam;
+struct stStbSecSteelBrace;
+struct stStbSecBaseProduct;
+struct stStbSecBaseConventionalPlate;
+struct stStbSecBaseConventionalBolt;
+struct stStbSecBaseConventionalRib;
 
 // Version codes of the document (only a test for STB_VERSION_20 selects anything).
 constexpr int STB_VERSION_13 = 1;
@@ -135,7 +143,7 @@ public:
   // Appends the node's X, Y, Z, kind and member id columns; "(省略)" in each when no node has the id.
   void GetNodeColumns(std::vector<std::wstring>& columns, int nId);
   // "%d" of the section id, followed by "(name)" when the sections hold a concrete foundation section of that
-  // id (none until the section catalogue is there).
+  // id (the first of that id).
   void GetSecFoundationRCLabel(std::wstring& label, int nId);
   // The same for a steel column section, a steel beam section and a steel brace section.
   void GetSecColumnSLabel(std::wstring& label, int nId);
@@ -291,6 +299,121 @@ public:
   // CKelStbJointsOrg::AddJointShapeH). Returns the id, or -1; always -1, creating nothing, when the document
   // is not ST-Bridge 2.0.
   int AddJointShapeH(const stStbJointShapeH& record, bool bColumn);
+
+  // Sections and steel shapes, each forwarded to the model's section catalogue (created on first use; see
+  // CKelStbSections for what each does) or to its steel shape library (created on first use).
+
+  // A new RC column section with a rectangular outline and one bar set; returns the id, or -1.
+  int AddSecColumnRC(const wchar_t* name, const double* pSize, const wchar_t* dMain, const int* pMainCount1st,
+                     int nMainTotal, const wchar_t* dBand, const double* pPitchBand, const int* pBandCount,
+                     const wchar_t* floor, const wchar_t* kindColumn, const wchar_t* d2ndMain,
+                     const wchar_t* dAxial, const wchar_t* dBarSpacing, const wchar_t* strengthConcrete,
+                     const wchar_t* strengthMain, const wchar_t* strength2ndMain, const wchar_t* strengthAxial,
+                     const wchar_t* strengthBand, const wchar_t* strengthBarSpacing, double depthCoverStartX,
+                     double depthCoverEndX, double depthCoverStartY, double depthCoverEndY,
+                     const wchar_t* kindReinforcementCorner, double intervalReinforcement,
+                     double centerReinforcementStartX, double centerReinforcementEndX,
+                     double centerReinforcementStartY, double centerReinforcementEndY, int nMainX2nd,
+                     int nMainY2nd, int n2ndMainX1st, int n2ndMainY1st, int n2ndMainX2nd, int n2ndMainY2nd,
+                     int nAxial, double pitchBarSpacing, int nBarSpacingX, int nBarSpacingY);
+  // The short form: no bar texts, zero main bar and hoop counts and hoop pitch, the one cover depth for all
+  // four, every other value unset.
+  int AddSecColumnRC(const wchar_t* name, const double* pSize, double dCover, const wchar_t* floor,
+                     const wchar_t* kindColumn);
+  int AddSecColumnS(const wchar_t* name, const std::vector<stStbSecSteelColumn>* pRecords, const wchar_t* floor,
+                    const wchar_t* kindColumn, int direction, const wchar_t* baseType,
+                    const stStbSecBaseProduct* pProduct, const stStbSecBaseConventionalPlate* pPlate,
+                    const stStbSecBaseConventionalBolt* pBolt, const stStbSecBaseConventionalRib* pRib,
+                    const stStbSecBaseConventionalPlate* pTopPlate, const stStbSecBaseConventionalBolt* pTopBolt,
+                    const stStbSecBaseConventionalRib* pTopRib, int nJointIdTop, int nJointIdBottom);
+  int AddSecBeamRC(const wchar_t* name, const double* pSize, const wchar_t* dMain, const int* pMainCounts,
+                   const wchar_t* dStirrup, const int* pStirrupCount, const double* pPitchStirrup,
+                   const wchar_t* floor, const wchar_t* kindBeam, int isFoundation, int isCanti, int isOutIn,
+                   const wchar_t* dWeb, const int* pWebCount, const wchar_t* dBarSpacing,
+                   const int* pBarSpacingCount, const double* pPitchBarSpacing, const wchar_t* strengthConcrete,
+                   const wchar_t* strengthMain, const wchar_t* strength2ndMain, const wchar_t* strengthStirrup,
+                   const wchar_t* strengthWeb, const wchar_t* strengthBarSpacing, double depthCoverLeft,
+                   double depthCoverRight, double depthCoverTop, double depthCoverBottom,
+                   double intervalReinforcement, double centerReinforcementTop, double centerReinforcementBottom,
+                   const int* p2ndMainCounts, const wchar_t* d2ndMain);
+  int AddSecBeamS(const wchar_t* name, const std::vector<stStbSecSteelBeam>* pRecords, const wchar_t* floor,
+                  const wchar_t* kindBeam, int isCanti, int nFigureKind, int nJointIdStart, int nJointIdEnd);
+  int AddSecBraceS(const wchar_t* name, const std::vector<stStbSecSteelBrace>* pRecords, const wchar_t* floor,
+                   const wchar_t* kindBrace, int nJointIdStart, int nJointIdEnd,
+                   const stStbSecBaseConventionalPlate* pPlate);
+  // The footing form and the strip footing form.
+  int AddSecFoundationRC(const wchar_t* name, const double* pSize, const double* pChamfers,
+                         const double* pDiameterXBottom, const int* pCountXBottom, const double* pDiameterYBottom,
+                         const int* pCountYBottom, const double* pDiameterXTop, const int* pCountXTop,
+                         const double* pDiameterYTop, const int* pCountYTop, const double* pDiameterHorizontal,
+                         const int* pCountHorizontal, const wchar_t* strengthConcrete, double depthCoverTop,
+                         double depthCoverBottom, double depthCoverSide);
+  int AddSecFoundationRC(const wchar_t* name, const double* pSize, const double* pDiameterMainBottom,
+                         const double* pPitchMainBottom, const double* pDiameterTransverseBottom,
+                         const int* pCountTransverseBottom, const double* pDiameterMainTop,
+                         const double* pPitchMainTop, const double* pDiameterTransverseTop,
+                         const int* pCountTransverseTop, const wchar_t* strengthConcrete, double depthCoverTop,
+                         double depthCoverBottom, double depthCoverSide);
+  int AddSecPileRC(const wchar_t* name, double diameter, const wchar_t* strengthConcrete, double depthCover,
+                   double depthCoverTop);
+  int AddSecPileS(const wchar_t* name, double lengthPile, double d, double t, const wchar_t* strength);
+
+  // The id of the first matching section, or -1 (see CKelStbSections).
+  int FindSecColumnRC(const wchar_t* name, const wchar_t* dReinforcementMain, const wchar_t* dReinforcementBand,
+                      const wchar_t* floor, const wchar_t* kindColumn, const wchar_t* dReinforcement2ndMain,
+                      const wchar_t* dReinforcementAxial, const wchar_t* dBarSpacing,
+                      const wchar_t* strengthConcrete, const wchar_t* strengthReinforcementMain,
+                      const wchar_t* strengthReinforcement2ndMain, const wchar_t* strengthReinforcementAxial,
+                      const wchar_t* strengthReinforcementBand, const wchar_t* strengthBarSpacing,
+                      double depthCoverStartX, double depthCoverEndX, double depthCoverStartY,
+                      double depthCoverEndY, const wchar_t* kindReinforcementCorner, double intervalReinforcement,
+                      double centerReinforcementStartX, double centerReinforcementEndX,
+                      double centerReinforcementStartY, double centerReinforcementEndY);
+  int FindSecColumnS(const wchar_t* name, const wchar_t* floor, const wchar_t* kindColumn, int direction,
+                     const wchar_t* baseType, const stStbSecBaseProduct* pBaseProduct, bool bBottomPlate,
+                     bool bTopPlate);
+  // A free name for a new S column section derived from the base name.
+  std::wstring GetUniqueSecColumnSName(const wchar_t* baseName);
+  // The RC beam search without cover depths, bar interval and centre distances (all DBL_MIN).
+  int FindSecBeamRC(const wchar_t* name, const wchar_t* dReinforcementMain, const wchar_t* dStirrup,
+                    const wchar_t* floor, const wchar_t* kindBeam, int isFoundation, int isCanti, int isOutIn,
+                    const wchar_t* dReinforcement2ndMain, const wchar_t* dReinforcementWeb,
+                    const wchar_t* dBarSpacing, const wchar_t* strengthConcrete,
+                    const wchar_t* strengthReinforcementMain, const wchar_t* strengthReinforcement2ndMain,
+                    const wchar_t* strengthStirrup, const wchar_t* strengthReinforcementWeb,
+                    const wchar_t* strengthBarSpacing);
+  int FindSecBeamS(const wchar_t* name, const wchar_t* floor, const wchar_t* kindBeam, int isCanti);
+  int FindSecBraceS(const wchar_t* name, const wchar_t* floor, const wchar_t* kindBrace);
+  int FindSecFoundationRC(const wchar_t* name, const wchar_t* strengthConcrete, const double* pDepthCoverTop,
+                          const double* pDepthCoverBottom, const double* pDepthCoverSide);
+  // The top (flag 1) or bottom conventional base of the S column section with that id; null when there is
+  // none. Never creates one; owned by its section.
+  CKelStbSecBaseConventional_S* GetSecBaseConventional(int nId, int nTop);
+
+  // Each appends a shape of its kind to the steel shape library with the name, type and dimensions given;
+  // true when it was kept.
+  bool AddSecRollH(const wchar_t* szName, const wchar_t* szType, double dA, double dB, double dT1, double dT2,
+                   double dR);
+  bool AddSecBuildH(const wchar_t* szName, double dA, double dB, double dT1, double dT2);
+  bool AddSecRollBox(const wchar_t* szName, const wchar_t* szType, double dA, double dB, double dT, double dR);
+  bool AddSecBuildBox(const wchar_t* szName, double dA, double dB, double dT1, double dT2);
+  bool AddSecPipe(const wchar_t* szName, double dD, double dT);
+  bool AddSecRollT(const wchar_t* szName, const wchar_t* szType, double dA, double dB, double dT1, double dT2,
+                   double dR);
+  bool AddSecRollC(const wchar_t* szName, const wchar_t* szType, double dA, double dB, double dT1, double dT2,
+                   double dR1, double dR2, int nSide);
+  bool AddSecRollL(const wchar_t* szName, const wchar_t* szType, double dA, double dB, double dT1, double dT2,
+                   double dR1, double dR2, int nSide);
+  bool AddSecRollLipC(const wchar_t* szName, const wchar_t* szType, double dH, double dA, double dC, double dT,
+                      int nSide);
+  bool AddSecRollFB(const wchar_t* szName, double dB, double dT);
+  bool AddSecRollBar(const wchar_t* szName, double dR);
+  bool AddSecRollLightC(const wchar_t* szName, const wchar_t* szType, double dH, double dA, double dB, double dT,
+                        double dR, int nSide);
+  // The name of the first shape of that kind (0 to 11) with that type, sizes (as many as the kind has; null:
+  // none) and side; when none matches, a new shape made from them is added and its name returned. Empty for
+  // a kind outside 0 to 11.
+  std::wstring FindSecSteelName(int nKind, const wchar_t* szType, const double* pSizes, int nSide);
 
   // Extension properties.
 

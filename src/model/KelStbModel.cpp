@@ -8,6 +8,7 @@
 #include "core/KelStbStories.h"
 #include "joints/KelStbJointsOrg.h"
 #include "members/KelStbMembers.h"
+#include "sections_concrete/KelStbSections.h"
 
 const wchar_t* const CKelStbModel::ElementName = L"StbModel";
 
@@ -23,6 +24,7 @@ CKelStbModel::~CKelStbModel() {
   m_pAxes.reset();
   m_pStories.reset();
   m_pMembers.reset();
+  m_pSections.reset();
   m_pJointsOrg.reset();
 }
 
@@ -46,6 +48,11 @@ CKelStbMembers* CKelStbModel::GetMembers() {
   return m_pMembers.get();
 }
 
+CKelStbSections* CKelStbModel::GetSections() {
+  if (!m_pSections) m_pSections = std::make_unique<CKelStbSections>(m_pManager);
+  return m_pSections.get();
+}
+
 CKelStbJointsOrg* CKelStbModel::GetJointsOrg() {
   if (!m_pJointsOrg && m_pManager && m_pManager->GetVersion() == STB_VERSION_20)
     m_pJointsOrg = std::make_unique<CKelStbJointsOrg>(m_pManager);
@@ -62,6 +69,7 @@ void CKelStbModel::Dump(std::FILE* file) const {
   if (m_pAxes) m_pAxes->Dump(file);
   if (m_pStories) m_pStories->Dump(file);
   if (m_pMembers) m_pMembers->Dump(file);
+  if (m_pSections) m_pSections->Dump(file);
 }
 
 const wchar_t* CKelStbModel::GetElementName() const { return ElementName; }
@@ -74,6 +82,7 @@ bool CKelStbModel::Load(kel::XmlReader& reader) {
     if (IsSameName(name, CKelStbAxes::ElementName)) return LoadOwnedChild(m_pAxes, m_pManager, r);
     if (IsSameName(name, CKelStbStories::ElementName)) return LoadOwnedChild(m_pStories, m_pManager, r);
     if (IsSameName(name, CKelStbMembers::ElementName)) return LoadOwnedChild(m_pMembers, m_pManager, r);
+    if (IsSameName(name, CKelStbSections::ElementName)) return LoadOwnedChild(m_pSections, m_pManager, r);
     if (IsSameName(name, CKelStbJointsOrg::ElementName)) {
       CKelStbJointsOrg* joints = GetJointsOrg();
       if (joints) return joints->Load(r) ? ChildResult::Loaded : ChildResult::Failed;
@@ -91,6 +100,7 @@ bool CKelStbModel::Save(kel::XmlWriter& writer) {
   if (m_pAxes && !m_pAxes->Save(writer)) return false;
   if (m_pStories && !m_pStories->Save(writer)) return false;
   if (m_pMembers && !m_pMembers->Save(writer)) return false;
+  if (m_pSections && !m_pSections->Save(writer)) return false;
   if (m_pJointsOrg && m_pManager->GetVersion() == STB_VERSION_20 && !m_pJointsOrg->Save(writer)) return false;
   return SaveEnd(writer, *this, kClassName);
 }

@@ -12,6 +12,7 @@ class CKelStbAxes;
 class CKelStbStories;
 class CKelStbMembers;
 class CKelStbJointsOrg;
+class CKelStbSections;
 
 class CKelStbModel : public CKelStbElement {
 public:
@@ -28,6 +29,7 @@ public:
   CKelStbAxes* GetAxes();
   CKelStbStories* GetStories();
   CKelStbMembers* GetMembers();
+  CKelStbSections* GetSections();
   // The ST-Bridge 2.0 joint list: created only when the version code is 3; null otherwise (nothing created).
   CKelStbJointsOrg* GetJointsOrg();
   // Null until a getter or a Load created them.
@@ -35,6 +37,7 @@ public:
   CKelStbAxes* FindAxes() const { return m_pAxes.get(); }
   CKelStbStories* FindStories() const { return m_pStories.get(); }
   CKelStbMembers* FindMembers() const { return m_pMembers.get(); }
+  CKelStbSections* FindSections() const { return m_pSections.get(); }
   CKelStbJointsOrg* FindJointsOrg() const { return m_pJointsOrg.get(); }
 
   // The node ids that the model's elements refer to (members and connection elements; not axes and stories).
@@ -47,5 +50,6 @@ private:
   std::unique_ptr<CKelStbAxes> m_pAxes;
   std::unique_ptr<CKelStbStories> m_pStories;
   std::unique_ptr<CKelStbMembers> m_pMembers;
+  std::unique_ptr<CKelStbSections> m_pSections;
   std::unique_ptr<CKelStbJointsOrg> m_pJointsOrg;
 };

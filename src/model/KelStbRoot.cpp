@@ -9,6 +9,11 @@
 #include "core/KelStbNodes.h"
 #include "core/KelStbUtil.h"
 #include "model/KelStbModel.h"
+#include "sections_concrete/KelStbSecFoundationRC.h"
+#include "sections_concrete/KelStbSections.h"
+#include "sections_steel/KelStbSecBeamS.h"
+#include "sections_steel/KelStbSecBraceS.h"
+#include "sections_steel/KelStbSecColumnS.h"
 #include "platform/Format.h"
 
 // field                      1.x name     2.0 name     type             write
@@ -19,7 +24,14 @@ const KelStbAttribute<CKelStbRoot> CKelStbRoot::kAttributes[] = {
 const wchar_t* const CKelStbRoot::ElementName = L"ST_BRIDGE";
 
 namespace {
+
 constexpr const wchar_t* kClassName = L"CKelStbRoot";
+
+template <class S>
+const wchar_t* NameOf(const S* section) {
+  return section ? section->GetName().c_str() : nullptr;
+}
+
 }  // namespace
 
 CKelStbRoot::CKelStbRoot(CKelStbManager* pManager)
@@ -60,10 +72,16 @@ CKelStbExtProperty* CKelStbRoot::FindExtProperty(const wchar_t* szObjectName, in
 
 CKelStbNode* CKelStbRoot::GetNode(int nId) { return m_pModel->GetNodes()->GetNode(nId); }
 
+// The dump's look-ups go through the model's getter, which creates the catalogue when there is none.
 const wchar_t* CKelStbRoot::FindSectionName(SectionLabelKind kind, int nId) {
-  (void)kind;
-  (void)nId;
-  return nullptr;  // no section catalogue yet
+  const CKelStbSections* sections = m_pModel->GetSections();
+  switch (kind) {
+    case SectionLabelKind::FoundationRC: return NameOf(sections->GetSecFoundationRC(nId));
+    case SectionLabelKind::ColumnS: return NameOf(sections->GetSecColumnS(nId));
+    case SectionLabelKind::BeamS: return NameOf(sections->GetSecBeamS(nId));
+    case SectionLabelKind::BraceS: return NameOf(sections->GetSecBraceS(nId));
+  }
+  return nullptr;
 }
 
 bool CKelStbRoot::Load(kel::XmlReader& reader) {
