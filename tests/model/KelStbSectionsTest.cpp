@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <vector>
 
@@ -510,6 +511,9 @@ TEST(SectionSearch, OtherKindsCompareTheirCriteria) {
   EXPECT_EQ(findRC(L"", L"", DBL_MIN), 2);
   EXPECT_EQ(findRC(L"", L"", 50.0), 3);
   EXPECT_EQ(findRC(nullptr, nullptr, 50.0), 3);  // required texts: null reads as empty
+  // A NaN criterion is a value, never "not given", and equals no field (not even an unset one).
+  EXPECT_EQ(findRC(L"", L"", std::numeric_limits<double>::quiet_NaN()), -1);
+  EXPECT_EQ(manager.FindSecBeamS(L"G1", nullptr, nullptr, INT_MIN), 4);
   EXPECT_EQ(manager.FindSecBeamS(L"G1", nullptr, nullptr, 0), 4);
   EXPECT_EQ(manager.FindSecBeamS(L"G1", nullptr, nullptr, 1), 5);
   EXPECT_EQ(manager.FindSecBraceS(L"V1", nullptr, L"vertical"), 6);
@@ -544,6 +548,7 @@ const ChamferCase kChamfers[] = {
     {"corner 2 cut", {0, 0, 100, 100, 0, 0, 0, 0}, SF_OCTAGON},
     {"one width inside the band", {0, 0, 100, 0.00005, 0, 0, 0, 0}, SF_RECT},
     {"the band's bound", {0.0001, 0.0001, 0, 0, 0, 0, 0, 0}, SF_RECT},
+    {"the band's lower bound", {0, 0, 0, 0, -0.0001, -0.0001, 0, 0}, SF_RECT},
     {"negative cuts", {0, 0, 0, 0, 0, 0, -5, -5}, SF_OCTAGON},
     {"no array", {}, SF_RECT},
 };
@@ -591,10 +596,15 @@ TEST(SectionCreation, StripFootingTransverseSetsAreNamedByVersion) {
   CKelStbManager old;
   const std::vector<std::wstring> names1x = {L"MAIN_BOTTOM", L"TRANSVERS_BOTTOM", L"MAIN_TOP", L"TRANSVERS_TOP"};
   EXPECT_EQ(BarPositions(*Sections(old).GetSecFoundationRC(AddStrip(old))->GetSecBarArrangement()), names1x);
+  const std::vector<std::wstring> names20 = {L"MAIN_BOTTOM", L"TRANSVERSE_BOTTOM", L"MAIN_TOP", L"TRANSVERSE_TOP"};
+  for (const char* version : {"2.1.0", "2.0"}) {
+    CKelStbManager later;
+    ASSERT_TRUE(LoadText(later, GridDocument(version, "")));
+    EXPECT_EQ(BarPositions(*Sections(later).GetSecFoundationRC(AddStrip(later))->GetSecBarArrangement()), names20)
+        << version;
+  }
   CKelStbManager current;
   ASSERT_TRUE(LoadText(current, GridDocument("2.0", "")));
-  const std::vector<std::wstring> names20 = {L"MAIN_BOTTOM", L"TRANSVERSE_BOTTOM", L"MAIN_TOP", L"TRANSVERSE_TOP"};
-  EXPECT_EQ(BarPositions(*Sections(current).GetSecFoundationRC(AddStrip(current))->GetSecBarArrangement()), names20);
   // A layer without its pitch (main) or count (transverse) gets no set.
   const double size[2] = {1200, 600};
   const double d = 16;
