@@ -165,9 +165,9 @@ def write_cpp(table, out):
         header.append(f"{signature};")
         source.append(f"{signature} {{")
         source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
-        for ptype, pname in method["params"]:
-            if ptype in TEXT_PARAMS:
-                source.append(f"  const TextArg {pname}_({pname});")
+        # The text copies are made inside the guard: running out of memory there gives the fallback.
+        copies = "".join(f"const TextArg {pname}_({pname}); " for ptype, pname in method["params"]
+                         if ptype in TEXT_PARAMS)
         call = native_expression(method, view["native"])
         if result == "void":
             body = f"{call};"
@@ -180,9 +180,9 @@ def write_cpp(table, out):
         else:
             body = f"return {call};"
         if fallback is None:
-            source.append(f"  Guard([&] {{ {body} }});")
+            source.append(f"  Guard([&] {{ {copies}{body} }});")
         else:
-            source.append(f"  return Guard([&]() -> {ctype} {{ {body} }}, {fallback});")
+            source.append(f"  return Guard([&]() -> {ctype} {{ {copies}{body} }}, {fallback});")
         source.append("}")
         source.append("")
     for lst in table.lists:
@@ -216,10 +216,11 @@ def write_cpp(table, out):
         header.append(f"{signature};")
         source.append(f"{signature} {{")
         source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
-        source.append("  const TextArg key(szKey);")
-        source.append("  const TextArg identifier(szIdentifier);")
-        source.append("  return Guard([&]() -> void* { return kel::managed::ToHandle("
-                      "self->GetExtProperty(key.Get(), identifier.Get())); }, nullptr);")
+        source.append("  return Guard([&]() -> void* {")
+        source.append("    const TextArg key(szKey);")
+        source.append("    const TextArg identifier(szIdentifier);")
+        source.append("    return kel::managed::ToHandle(self->GetExtProperty(key.Get(), identifier.Get()));")
+        source.append("  }, nullptr);")
         source.append("}")
         source.append("")
     header += ["}", ""]
