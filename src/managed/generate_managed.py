@@ -72,7 +72,7 @@ class Table:
                 self.need(cells, 5, where)
                 cls, native, field, header, kind = cells
                 kind, _, base = kind.partition(":")
-                if kind not in ("view", "element", "plain", "facade") or (base and kind != "element"):
+                if kind not in ("view", "shared", "element", "plain", "facade") or (base and kind != "element"):
                     sys.exit(f"{where}: unknown kind {cells[4]}")
                 self.views[cls] = dict(native=native, field=field, header=header, kind=kind, base=base or None)
                 self.order.append(cls)
@@ -268,7 +268,8 @@ def write_cs(table, out):
             lines.append(f"public partial class {cls} {{")
         else:
             derived = view["base"]
-            base = {"view": " : IDisposable", "element": " : CKelStbElementCLI", "plain": ""}[kind]
+            base = {"view": " : IDisposable", "shared": " : IDisposable", "element": " : CKelStbElementCLI",
+                    "plain": ""}[kind]
             if derived:
                 base = f" : {derived}"
             # A derived view hides the base view's pointer accessors with its own.
@@ -298,13 +299,15 @@ def write_cs(table, out):
                 lines.append("  private bool m_bDisposed;")
                 lines.append(f"  internal {hides}HandleRef Native {{")
                 lines.append("    get {")
-                lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
+                # A shared view is handed out again after a host disposed it: only its facade's end ends it.
+                if kind != "shared":
+                    lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
                 lines.append("      m_hOwner.ThrowIfDisposed();")
                 lines.append(f"      return new HandleRef(m_hOwner, {field});")
                 lines.append("    }")
                 lines.append("  }")
                 lines.append("  partial void OnDisposing();")
-                if kind == "view":
+                if kind in ("view", "shared"):
                     lines.append("  public void Dispose() {")
                     lines.append("    Dispose(true);")
                     lines.append("    GC.SuppressFinalize(this);")
