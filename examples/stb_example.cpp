@@ -1,4 +1,4 @@
-// Example host: loads an ST-Bridge file, prints what it holds, and saves it again.
+// Example host: loads an ST-Bridge file, prints what it holds (and how much it skipped), and saves it again.
 //   stb_example [in.stb [out.stb]]   (default input: the bundled examples/sample.stb)
 #include <unistd.h>
 
@@ -16,6 +16,25 @@
 #include "core/KelStbReinforcementStrengthList.h"
 #include "model/KelStbRoot.h"
 #include "core/KelStbStories.h"
+#include "joints/KelStbBases.h"
+#include "joints/KelStbBolts.h"
+#include "joints/KelStbCoords.h"
+#include "joints/KelStbJoints.h"
+#include "joints/KelStbJointsOrg.h"
+#include "joints/KelStbPanelzs.h"
+#include "joints/KelStbPlatePoses.h"
+#include "joints/KelStbPlates.h"
+#include "members/KelStbBeams.h"
+#include "members/KelStbBraces.h"
+#include "members/KelStbColumns.h"
+#include "members/KelStbFootings.h"
+#include "members/KelStbFoundationColumns.h"
+#include "members/KelStbGirders.h"
+#include "members/KelStbMembers.h"
+#include "members/KelStbPiles.h"
+#include "members/KelStbPosts.h"
+#include "members/KelStbSlabs.h"
+#include "members/KelStbStripFootings.h"
 #include "platform/Codec.h"
 #include "platform/Format.h"
 #include "platform/Notify.h"
@@ -41,12 +60,15 @@ std::wstring Widen(const char* text) {
   return wide;
 }
 
-// Log records go to standard error, so that the host sees what was skipped.
+// Log records go to standard error, so that the host sees what was skipped; the skips are counted.
 class StderrLog : public CKelLogOut {
 public:
   void VPrintf(int, const wchar_t* format, va_list args) override {
     std::wstring text;
-    if (kel::FormatV(text, format, args)) std::fprintf(stderr, "log: %s", Narrow(text).c_str());
+    if (!kel::FormatV(text, format, args)) return;
+    std::fprintf(stderr, "log: %s", Narrow(text).c_str());
+    if (text.find(L"未対応の子要素") != std::wstring::npos) ++skippedElements;
+    if (text.find(L"未対応の属性") != std::wstring::npos) ++skippedAttributes;
   }
   void Printf(int level, const wchar_t* format, ...) override {
     va_list args;
@@ -54,7 +76,50 @@ public:
     VPrintf(level, format, args);
     va_end(args);
   }
+
+  int skippedElements = 0;
+  int skippedAttributes = 0;
 };
+
+// One line per kind of member and connection detail the model holds. The members' getters create the lists
+// they are asked for, so this runs after any save.
+void PrintMembers(CKelStbModel& model) {
+  CKelStbMembers* members = model.FindMembers();
+  if (!members) {
+    std::printf("members:         none\n");
+    return;
+  }
+  const struct {
+    const char* kind;
+    std::size_t count;
+  } rows[] = {
+      {"columns", members->GetColumns()->GetItems().size()},
+      {"posts", members->GetPosts()->GetItems().size()},
+      {"girders", members->GetGirders()->GetItems().size()},
+      {"beams", members->GetBeams()->GetItems().size()},
+      {"braces", members->GetBraces()->GetItems().size()},
+      {"slabs", members->GetSlabs()->GetItems().size()},
+      {"footings", members->GetFootings()->GetItems().size()},
+      {"strip footings", members->GetStripFootings()->GetItems().size()},
+      {"foundation columns", members->GetFoundationColumns()->GetItems().size()},
+      {"piles", members->GetPiles()->GetItems().size()},
+      {"base plates", members->GetBases()->GetItems().size()},
+      {"bolt groups", members->GetBolts()->GetItems().size()},
+      {"joints", members->GetJoints()->GetJoints().size()},
+      {"panel zones", members->GetPanelzs()->GetItems().size()},
+      {"plate positions", members->GetPlatePoses()->GetItems().size()},
+      {"plates", members->GetPlates()->GetItems().size()},
+      {"coordinates", members->GetCoords()->GetItems().size()},
+  };
+  std::printf("members:\n");
+  for (const auto& row : rows)
+    if (row.count > 0) std::printf("  %-20s %zu\n", row.kind, row.count);
+  if (const CKelStbJointsOrg* shapes = model.FindJointsOrg()) {
+    std::printf("  %-20s %zu beam H, %zu column H, %zu column T, %zu column cross\n", "joint shapes (2.0)",
+                shapes->GetBeamShapeHs().size(), shapes->GetColumnShapeHs().size(),
+                shapes->GetColumnShapeTs().size(), shapes->GetColumnShapeCrosses().size());
+  }
+}
 
 }  // namespace
 
@@ -100,5 +165,8 @@ int main(int argc, char** argv) {
     }
     std::printf("saved:           %s\n", argv[2]);
   }
+  PrintMembers(*manager.GetRoot()->GetModel());
+  std::printf("skipped:         %d elements, %d attributes outside the vocabulary (logged on standard error)\n",
+              log.skippedElements, log.skippedAttributes);
   return 0;
 }

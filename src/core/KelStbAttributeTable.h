@@ -116,6 +116,33 @@ FieldSlot SlotOf(T& object, const KelStbField<T>& field) {
       field.m_field);
 }
 
+// Whether the names of the table's rows are distinct (ignoring case) in the version: the row an attribute
+// names can then be looked for from the row after the last match, since files mostly keep the table's order.
+// Worked out once per class, for the first table the class reads with; any other table answers false.
+template <class T>
+bool HasDistinctNames(KelStbAttributeTable<T> table, int version) {
+  struct Names {
+    const void* data;
+    std::size_t size;
+    bool distinct[2];  // 1.x names, 2.0 names
+  };
+  static const Names names = [table] {
+    Names described{table.data(), table.size(), {true, true}};
+    for (int column = 0; column < 2; ++column) {
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const wchar_t* a = column == 0 ? table[i].name1x : table[i].name20;
+        for (std::size_t j = i + 1; a && j < table.size(); ++j) {
+          const wchar_t* b = column == 0 ? table[j].name1x : table[j].name20;
+          if (b && IsSameName(a, b)) described.distinct[column] = false;
+        }
+      }
+    }
+    return described;
+  }();
+  if (names.data != table.data() || names.size != table.size()) return false;
+  return names.distinct[version == 3 ? 1 : 0];
+}
+
 }  // namespace kel::engine
 
 // An id element whose "id" names another element rather than itself (an entry of a node id list) declares
@@ -136,15 +163,21 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
   CKelStbManager* manager = object.GetManager();
   if (!reader.MoveToFirstAttribute()) return false;
   const int version = kel::engine::VersionOf(manager);
+  // With distinct names the first match is the only one, wherever the search starts.
+  const bool distinct = kel::engine::HasDistinctNames(table, version);
+  std::size_t next = 0;
   std::wstring name;
   std::wstring value;
   do {
     if (!ReadAttribute(reader, name, value)) return false;
     const KelStbAttribute<T>* match = nullptr;
-    for (const KelStbAttribute<T>& row : table) {
-      const wchar_t* rowName = kel::engine::NameFor(row.name1x, row.name20, version);
+    const std::size_t start = distinct && next < table.size() ? next : 0;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const std::size_t i = start + k < table.size() ? start + k : start + k - table.size();
+      const wchar_t* rowName = kel::engine::NameFor(table[i].name1x, table[i].name20, version);
       if (rowName && IsSameName(name, rowName)) {
-        match = &row;
+        match = &table[i];
+        next = i + 1;
         break;
       }
     }

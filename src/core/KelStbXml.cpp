@@ -33,10 +33,17 @@ void ReadEndElement(kel::XmlReader& reader) {
   // The element's own end tag is the first end tag back at the element's depth: an inner element of the
   // same name must not end the skip early and leave the rest of the subtree to the caller.
   const int depth = reader.GetDepth();
+  kel::XmlNodeType type = kel::XmlNodeType::None;
+  if (!kel::IsTraceListened()) {
+    // Nobody listens to the trace: the subtree is stepped over by depth alone, without reading a name.
+    while (reader.Read(&type) == kel::XmlReadResult::Ok) {
+      if (type == kel::XmlNodeType::EndElement && reader.GetDepth() <= depth) return;
+    }
+    return;
+  }
   std::wstring outer;
   GetLocalName(reader, outer);
   Trace(L"ReadEndElement [%s] 読み飛ばし 開始\n", outer);
-  kel::XmlNodeType type = kel::XmlNodeType::None;
   while (reader.Read(&type) == kel::XmlReadResult::Ok) {
     std::wstring name;
     switch (type) {

@@ -36,6 +36,7 @@ bool CKelStbJointBraceBar::Load(kel::XmlReader& reader) {
     LoadAttributeValue(name, value);
     return true;
   };
+  m_bSetFillers = false;
   return LoadLeaf<BB>(*this, kAttributes, reader, kClassName, L"Load", base);
 }
 
@@ -52,7 +53,8 @@ bool CKelStbJointBraceBar::Save(kel::XmlWriter& writer) {
   if (!SaveAttributes<BB>(writer, *this, kAttributes, kClassName)) return false;
   // The other section-steel attributes it reads go back last, so that a bar brace read from a file keeps them:
   // the angles and lengths when set, the splice plate and gus clear under the section-steel rule (a splice
-  // plate id below 0 means none).
+  // plate id below 0 means none). A bar brace made by Set holds only fillers there and writes none of them.
+  if (m_bSetFillers) return SaveEnd(writer, *this, kClassName);
   const bool hasSplice = m_nIdPlateSpl >= 0;
   for (const KelStbAttribute<SS>& row : CKelStbJointBraceSecSteel::kAttributes) {
     if (isKept(row)) continue;
@@ -79,6 +81,7 @@ bool CKelStbJointBraceBar::Set(int id, const wchar_t* szName, const wchar_t* szA
   m_dHgWeldLength = hgWeldLength;
   m_dHgGusLength = hgGusLength;
   m_sHgStrength = szHgStrength ? szHgStrength : L"";
+  m_bSetFillers = true;
   return true;
 }
 

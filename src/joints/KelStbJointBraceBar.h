@@ -48,4 +48,6 @@ private:
   double m_dHgWeldLength = DBL_MIN;
   double m_dHgGusLength = DBL_MIN;
   std::wstring m_sHgStrength;
+  // True while the angles and lengths hold the fillers of Set rather than values read: those are not written.
+  bool m_bSetFillers = false;
 };

@@ -30,6 +30,7 @@ bool CKelStbJointBracePLT::Load(kel::XmlReader& reader) {
     LoadAttributeValue(name, value);
     return true;
   };
+  m_bSetFillers = false;
   return LoadLeaf<PLT>(*this, kAttributes, reader, kClassName, L"Load", base);
 }
 
@@ -47,7 +48,9 @@ bool CKelStbJointBracePLT::Save(kel::XmlWriter& writer) {
     if (!hasSplice && (IsRowOf(row, &PLT::m_nIdPlateSpl) || IsRowOf(row, &PLT::m_dGusClear))) continue;
     if (!SaveAttributes<GC>(writer, *this, {&row, 1}, kClassName)) return false;
   }
-  // The bt edge sizes it reads go back last, when set, so that a plate brace read from a file keeps them.
+  // The bt edge sizes it reads go back last, when set, so that a plate brace read from a file keeps them; the
+  // fillers of Set are not written.
+  if (m_bSetFillers) return SaveEnd(writer, *this, kClassName);
   for (const KelStbAttribute<GC>& row : GC::kAttributes)
     if (isEdgeSize(row) && !SaveAttributeAs<GC>(writer, *this, row, WriteRule::WhenSet, kClassName)) return false;
   return SaveEnd(writer, *this, kClassName);
@@ -65,5 +68,6 @@ bool CKelStbJointBracePLT::Set(int id, const wchar_t* szName, const wchar_t* szA
     return false;
   m_nPltType = pltType;
   m_nIdPlate = idPlate;
+  m_bSetFillers = true;
   return true;
 }

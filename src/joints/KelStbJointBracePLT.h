@@ -41,4 +41,6 @@ public:
 private:
   int m_nPltType = INT_MIN;
   int m_nIdPlate = -1;
+  // True while the bt edge sizes hold the fillers of Set rather than values read: those are not written.
+  bool m_bSetFillers = false;
 };

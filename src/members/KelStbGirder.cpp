@@ -12,8 +12,8 @@
 #include "core/KelStbUtil.h"
 #include "geometry/KelGePoint3d.h"
 
-// "guid" is written before "id", and only in 2.0; "offset" only in 1.x, "level" in its place in 1.x and
-// after the joint ids in 2.0. All three are read in every version.
+// "guid" is written before "id", and only in 2.0; "offset" and "level" only in 1.x (a 2.0 document keeps them
+// in the fields, as read, without writing them). All three are read in every version.
 // field                                    1.x name               2.0 name                type               write
 const KelStbAttribute<CKelStbGirder> CKelStbGirder::kAttributes[] = {
     {&CKelStbGirder::m_sGuid,               L"guid",               L"guid",                ValueKind::Text,   WriteRule::WhenSetIn20},
@@ -53,9 +53,6 @@ const KelStbAttribute<CKelStbGirder> CKelStbGirder::kAttributes[] = {
     {&CKelStbGirder::m_sSectionIOEnd,       L"section_io_end",     L"section_io_end",      ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbGirder::m_nJointIdStart,       L"joint_id_start",     L"joint_id_start",      ValueKind::Int,    WriteRule::WhenSet},
     {&CKelStbGirder::m_nJointIdEnd,         L"joint_id_end",       L"joint_id_end",        ValueKind::Int,    WriteRule::WhenSet},
-    // A 2.0 girder keeps its level too (it is a 2.0 attribute, as the dump shows): written last when set, so
-    // that a document read and saved does not lose it. Reading takes the "level" row above.
-    {&CKelStbGirder::m_dLevel,              nullptr,               L"level",               ValueKind::Double, WriteRule::WhenSet},
 };
 
 const wchar_t* const CKelStbGirder::ElementName = L"StbGirder";
@@ -76,7 +73,7 @@ enum Row {
   kRowConditionStart = kRowThicknessTop + 4, kRowConditionEnd,
   kRowHaunchStart,                              // then haunch_end, joint_start, joint_end
   kRowKindHaunchStart = kRowHaunchStart + 4,    // then the other seven texts
-  kRowJointIdStart = kRowKindHaunchStart + 8, kRowJointIdEnd, kRowLevel20, kRowCount
+  kRowJointIdStart = kRowKindHaunchStart + 8, kRowJointIdEnd, kRowCount
 };
 static_assert(std::size(CKelStbGirder::kAttributes) == kRowCount, "one Row per attribute of the table");
 

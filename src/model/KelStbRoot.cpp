@@ -44,7 +44,9 @@ int CKelStbRoot::GetVersionCode() const {
     const int major = kel::ParseInt(pieces[0].c_str());
     const int minor = kel::ParseInt(pieces[1].c_str());
     if (major == 1 && minor == 4) code = STB_VERSION_14;
-    if (major == 2 && minor == 0) code = STB_VERSION_20;
+    // Every 2.x document uses the 2.0 names ("2.0.1", "2.1.0", ...): read with the 1.x names, its members
+    // would lose their node references. The version text itself stays as read.
+    if (major == 2) code = STB_VERSION_20;
   }
   m_nVersionCode = code;
   return code;

@@ -234,6 +234,20 @@ void AppendUtf8(uint32_t cp, std::string& out) {
   }
 }
 
+bool IsUnicodeScalar(uint32_t cp) { return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF); }
+
+// A label names a code page here only when it holds no NUL byte (iconv would read it cut short) and its code
+// page is a byte encoding that keeps ASCII as it is. UCS-4, WCHAR_T and the like turn bytes into wide units,
+// code points above U+10FFFF included, that no declaration in such a document could have named. UTF-16 comes
+// only from a byte-order mark, under its own two names.
+bool IsUsableCodePage(std::string_view label, const std::string& codePage) {
+  if (label.find('\0') != std::string_view::npos) return false;
+  if (codePage == "UTF-8" || codePage == "CP932" || codePage == "UTF-16LE" || codePage == "UTF-16BE") return true;
+  static constexpr std::string_view kProbe = "<?xml version=\"1.0\" encoding=\"\"?>\r\n<a b='c'>&#9;</a>";
+  std::string probe;
+  return Convert("UTF-8", codePage.c_str(), kProbe, probe) && probe == kProbe;
+}
+
 }  // namespace
 
 bool DecodeCp932(std::string_view bytes, std::wstring& out) {
@@ -349,6 +363,7 @@ std::string CodePageForLabel(std::string_view label) {
 
 bool ConvertToUtf8(std::string_view label, std::string_view bytes, std::string& out) {
   std::string codePage = CodePageForLabel(label);
+  if (!IsUsableCodePage(label, codePage)) return false;
   if (codePage == "UTF-8") {
     size_t count = 0;
     if (!DecodeUtf8(bytes, nullptr, count)) return false;
@@ -366,17 +381,24 @@ bool ConvertToUtf8(std::string_view label, std::string_view bytes, std::string& 
     out = std::move(result);
     return true;
   }
-  return Convert("UTF-8", codePage.c_str(), bytes, out);
+  std::string converted;
+  if (!Convert("UTF-8", codePage.c_str(), bytes, converted) || !IsValidUtf8(converted)) return false;
+  out = std::move(converted);
+  return true;
 }
 
 bool DecodeByLabel(std::string_view label, std::string_view bytes, std::wstring& out) {
   std::string codePage = CodePageForLabel(label);
+  if (!IsUsableCodePage(label, codePage)) return false;
   if (codePage == "UTF-8") return FromUtf8(bytes, out);
   if (codePage == "CP932") return DecodeCp932(bytes, out);
   std::string wide;
   if (!Convert("WCHAR_T", codePage.c_str(), bytes, wide)) return false;
   std::wstring result(wide.size() / sizeof(wchar_t), L'\0');
   wide.copy(reinterpret_cast<char*>(result.data()), result.size() * sizeof(wchar_t));
+  for (wchar_t c : result) {
+    if (!IsUnicodeScalar(static_cast<uint32_t>(c))) return false;
+  }
   out = std::move(result);
   return true;
 }

@@ -29,7 +29,8 @@ bool IsValidUtf8(std::string_view bytes);
 // itself. An empty label gives "UTF-8".
 std::string CodePageForLabel(std::string_view label);
 // Converts bytes in the code page named by a declared label to UTF-8. False (out left unchanged) when the
-// code page is unknown or the bytes are invalid in it.
+// code page is unknown, is no byte encoding that keeps ASCII (UCS-4, WCHAR_T, ...; UTF-16LE and UTF-16BE, the
+// names a byte-order mark gives, are taken), the label holds a NUL byte, or the bytes are invalid in it.
 bool ConvertToUtf8(std::string_view label, std::string_view bytes, std::string& out);
 // Decodes bytes in the code page named by a declared label. False (out left unchanged) as above.
 bool DecodeByLabel(std::string_view label, std::string_view bytes, std::wstring& out);

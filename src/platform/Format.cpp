@@ -434,6 +434,21 @@ double ParseDouble(const wchar_t* text) {
     // Only the decimal syntax: the number ends at the 'x'.
     return *p == L'-' ? -0.0 : 0.0;
   }
+  // The plain decimal texts of a document take from_chars, which gives the same correctly rounded value far
+  // faster; anything else (no digits, out of range, a long or non-ASCII text) goes to wcstod.
+  // from_chars takes no '+': it is stepped over here, and a second sign left to wcstod.
+  const wchar_t* q = *p == L'+' ? p + 1 : p;
+  const bool secondSign = q != p && (*q == L'+' || *q == L'-');
+  char ascii[64];
+  std::size_t length = 0;
+  for (; length < sizeof ascii && q[length] > 0 && q[length] < 0x80; ++length) {
+    ascii[length] = static_cast<char>(q[length]);
+  }
+  if (!secondSign && length < sizeof ascii) {
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(ascii, ascii + length, value, std::chars_format::general);
+    if (result.ec == std::errc() && result.ptr != ascii) return value;
+  }
   return wcstod_l(p, nullptr, CLocale());
 }
 

@@ -34,6 +34,9 @@ TraceSink& CurrentTraceSink() {
   return sink;
 }
 
+// Kept beside the sink, so that the question asked per skipped element is one load.
+bool g_traceListened = true;
+
 }  // namespace
 
 void Notify(const std::wstring& title, const std::wstring& text, unsigned style) {
@@ -61,7 +64,14 @@ void TraceOutput(const std::wstring& text) { CurrentTraceSink()(text); }
 TraceSink SetTraceSink(TraceSink sink) {
   TraceSink previous = std::move(CurrentTraceSink());
   CurrentTraceSink() = sink ? std::move(sink) : TraceSink(DefaultTrace);
+  using Function = void (*)(const std::wstring&);
+  const Function* target = CurrentTraceSink().target<Function>();
+  g_traceListened = target == nullptr || *target != &DiscardTrace;
   return previous;
 }
+
+void DiscardTrace(const std::wstring&) {}
+
+bool IsTraceListened() { return g_traceListened; }
 
 }  // namespace kel

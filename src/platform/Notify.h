@@ -30,5 +30,9 @@ using TraceSink = std::function<void(const std::wstring& text)>;
 void TraceOutput(const std::wstring& text);
 // Replaces the trace sink and returns the previous one; an empty function restores the default.
 TraceSink SetTraceSink(TraceSink sink);
+// The sink that nobody listens to: while it is installed the trace costs nothing (its lines are not built).
+void DiscardTrace(const std::wstring& text);
+// False while DiscardTrace is the trace sink.
+bool IsTraceListened();
 
 }  // namespace kel

@@ -7,7 +7,9 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Codec.h"
@@ -29,6 +31,11 @@ struct TextReaderDeleter {
 // libxml2's numbers of the reader node types it reports beyond ours.
 constexpr int kLibxmlEntityReference = 5;
 constexpr int kLibxmlSignificantWhitespace = 14;
+
+// The most attributes that one start tag may carry. libxml2 compares each attribute of a tag with every one
+// before it, so the time grows with the square of the count (100,000 attributes take some 25 s); no element
+// of the vocabulary has more than a few dozen.
+constexpr std::size_t kMaxAttributesPerElement = 1000;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
@@ -76,20 +83,135 @@ void WidenInto(const char* text, std::wstring& out) {
     out.clear();
     return;
   }
-  out.clear();
-  for (const char* p = text; *p != '\0'; ++p) {
-    auto c = static_cast<unsigned char>(*p);
+  const std::size_t length = std::strlen(text);
+  out.resize(length);
+  wchar_t* target = out.data();
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       out = Widen(text);
       return;
     }
-    out.push_back(static_cast<wchar_t>(c));
+    target[i] = static_cast<wchar_t>(c);
   }
 }
+
+// Where a start tag carries more than `limit` attributes, its offset in the document; npos when none does.
+// One pass over the bytes: an attribute is a '=' outside quoted values; comments, CDATA sections,
+// processing instructions, end tags and the document type are stepped over. Malformed input is left to the
+// parser: the scan only has to see every start tag of a well-formed document as the parser does.
+std::size_t FindCrowdedStartTag(std::string_view document, std::size_t limit) {
+  const std::size_t n = document.size();
+  const char* data = document.data();
+  // A start tag lies between its '<' and the next one (no name or value holds a '<'), and each attribute
+  // takes at least five bytes (blank, name, '=', two quotes): without such a long stretch no tag can be
+  // crowded, and the careful count below is not needed.
+  const std::size_t longest = 5 * limit;
+  bool hasLongStretch = false;
+  for (std::size_t at = 0; at < n && !hasLongStretch;) {
+    const void* open = std::memchr(data + at + 1, '<', n - at - 1);
+    const std::size_t next = open == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(open) - data);
+    hasLongStretch = next - at > longest;
+    at = next;
+  }
+  if (!hasLongStretch) return std::string_view::npos;
+  std::size_t i = 0;
+  const auto skipPast = [&](std::string_view terminator) {
+    const std::size_t at = document.find(terminator, i);
+    i = at == std::string_view::npos ? n : at + terminator.size();
+  };
+  while (i < n) {
+    const void* open = std::memchr(data + i, '<', n - i);
+    if (open == nullptr) return std::string_view::npos;
+    const std::size_t tag = static_cast<std::size_t>(static_cast<const char*>(open) - data);
+    i = tag + 1;
+    if (i >= n) break;
+    const std::string_view rest = document.substr(i);
+    if (StartsWith(rest, "!--")) {
+      skipPast("-->");
+      continue;
+    }
+    if (StartsWith(rest, "![CDATA[")) {
+      skipPast("]]>");
+      continue;
+    }
+    if (data[i] == '?') {
+      skipPast("?>");
+      continue;
+    }
+    if (data[i] == '/') continue;
+    // A start tag, or the document type (its internal subset in brackets, quoted texts stepped over).
+    const bool declaration = data[i] == '!';
+    int brackets = 0;
+    std::size_t count = 0;
+    while (i < n && (data[i] != '>' || brackets > 0)) {
+      const char c = data[i];
+      if (c == '"' || c == '\'') {
+        const void* close = std::memchr(data + i + 1, c, n - i - 1);
+        if (close == nullptr) return std::string_view::npos;
+        i = static_cast<std::size_t>(static_cast<const char*>(close) - data) + 1;
+        continue;
+      }
+      if (declaration && c == '[') ++brackets;
+      if (declaration && c == ']' && brackets > 0) --brackets;
+      if (!declaration && c == '=' && ++count > limit) return tag;
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+int LineAt(std::string_view document, std::size_t offset) {
+  const std::string_view before = document.substr(0, offset);
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+void DiscardGenericError(void*, const char*, ...) {}
+void DiscardStructuredError(void*, xmlErrorPtr) {}
+
+// libxml2 reports some faults (bytes it takes for another encoding, input errors) through the error handlers
+// of the thread rather than through the reader's own: a library never writes to the host's standard error.
+// While a reader of this thread lives, both handlers discard; the first reader of the thread installs them,
+// the last one gives the host back its own.
+class QuietErrorScope {
+ public:
+  QuietErrorScope() : m_state(&t_state) {
+    if (m_state->readers++ > 0) return;
+    m_state->generic = xmlGenericError;
+    m_state->genericContext = xmlGenericErrorContext;
+    m_state->structured = xmlStructuredError;
+    m_state->structuredContext = xmlStructuredErrorContext;
+    xmlSetGenericErrorFunc(nullptr, &DiscardGenericError);
+    xmlSetStructuredErrorFunc(nullptr, &DiscardStructuredError);
+  }
+  ~QuietErrorScope() {
+    // A reader ended on another thread leaves the handlers of its own thread alone.
+    if (m_state != &t_state || --m_state->readers > 0) return;
+    xmlSetGenericErrorFunc(m_state->genericContext, m_state->generic);
+    xmlSetStructuredErrorFunc(m_state->structuredContext, m_state->structured);
+  }
+  QuietErrorScope(const QuietErrorScope&) = delete;
+  QuietErrorScope& operator=(const QuietErrorScope&) = delete;
+
+ private:
+  struct State {
+    int readers = 0;
+    xmlGenericErrorFunc generic = nullptr;
+    void* genericContext = nullptr;
+    xmlStructuredErrorFunc structured = nullptr;
+    void* structuredContext = nullptr;
+  };
+  static thread_local State t_state;
+  State* m_state;
+};
+
+thread_local QuietErrorScope::State QuietErrorScope::t_state;
 
 }  // namespace
 
 struct XmlReader::Impl {
+  // First, so that it is set up before libxml2 is called and ends after the reader is freed.
+  QuietErrorScope quietErrors;
   std::string utf8;         // the decoded document from utf8Start on; libxml2 reads it in place
   std::size_t utf8Start = 0;  // a UTF-8 byte-order mark kept in front of a document taken over whole
   std::unique_ptr<xmlTextReader, TextReaderDeleter> reader;
@@ -184,7 +306,23 @@ struct XmlReader::Impl {
       SetError(L"the document is too large", 0);
       return false;
     }
+    const std::size_t crowded = FindCrowdedStartTag(document, kMaxAttributesPerElement);
+    if (crowded != std::string_view::npos) {
+      SetError(L"an element has more than " + std::to_wstring(kMaxAttributesPerElement) + L" attributes",
+               LineAt(document, crowded));
+      return false;
+    }
     pendingDeclaration = StartsWith(document, "<?xml") && document.size() > 5 && IsXmlBlank(document[5]);
+    if (pendingDeclaration) {
+      // libxml2 answers a declaration followed by blanks alone with a misleading "Extra content".
+      const std::size_t close = document.find("?>");
+      std::size_t rest = close == std::string_view::npos ? document.size() : close + 2;
+      while (rest < document.size() && IsXmlBlank(document[rest])) ++rest;
+      if (close != std::string_view::npos && rest == document.size()) {
+        SetError(L"the document holds no element", LineAt(document, rest));
+        return false;
+      }
+    }
     reader.reset(xmlReaderForMemory(document.data(), static_cast<int>(document.size()), nullptr, "UTF-8",
                                     kSafeParseOptions));
     if (!reader) {

@@ -39,6 +39,7 @@ bool CKelStbSecFigPileRCExtendedFoot::Set(double dAxial, double dExtendedFoot, d
 }
 
 int CKelStbSecFigPileRCExtendedFoot::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dDAxial;
   sizes[1] = m_dDExtendedFoot;
   sizes[2] = m_dLengthExtendedFoot;

@@ -36,6 +36,7 @@ bool CKelStbSecFigPileRCExtendedTop::Set(double dExtendedTop, double dAxial, dou
 }
 
 int CKelStbSecFigPileRCExtendedTop::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   kel::sections::ClearValues(sizes, 4);
   sizes[0] = m_dDAxial;
   sizes[1] = m_dDExtendedTop;

@@ -44,6 +44,7 @@ bool CKelStbSecFigPileRCExtendedTopFoot::Set(double dExtendedTop, double dAxial,
 }
 
 int CKelStbSecFigPileRCExtendedTopFoot::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   kel::sections::ClearValues(sizes, 4);
   sizes[0] = m_dDAxial;
   sizes[1] = m_dDExtendedTop;

@@ -36,6 +36,7 @@ bool CKelStbSecFigPileRCStraight::Set(double d) {
 }
 
 int CKelStbSecFigPileRCStraight::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   kel::sections::ClearValues(sizes, 4);
   sizes[0] = m_dD;
   return 1;

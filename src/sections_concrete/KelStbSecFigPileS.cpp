@@ -69,6 +69,7 @@ bool CKelStbSecFigPileS::Set(int idOrder, double lengthPile, double d, double t,
 }
 
 int CKelStbSecFigPileS::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   kel::sections::ClearValues(sizes, 4);
   sizes[0] = m_dD;
   sizes[1] = m_dD2;

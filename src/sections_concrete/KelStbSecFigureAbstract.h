@@ -37,10 +37,11 @@ public:
   explicit CKelStbSecFigureAbstract(CKelStbManager* pManager) : CKelStbElement(pManager) {}
   ~CKelStbSecFigureAbstract() override = default;
 
-  // The outline's main dimensions written to the front of the array of four, and their count.
+  // The outline's main dimensions written to the front of the array of four, and their count; 0 without an
+  // array.
   virtual int GetSize(double* sizes) const = 0;
   // Four corner pairs (x, y) written to the array of eight and 4, or -1 with nothing written for an outline
-  // without chamfers.
+  // without chamfers or without an array.
   virtual int GetChamfer(double* chamfers) const = 0;
   virtual SEC_FIGURE_ENUM GetKind() const = 0;
   // The outline's header row and value row of the text dump.

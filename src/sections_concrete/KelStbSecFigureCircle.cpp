@@ -36,6 +36,7 @@ bool CKelStbSecFigureCircle::Set(double d) {
 }
 
 int CKelStbSecFigureCircle::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dD;
   return 1;
 }

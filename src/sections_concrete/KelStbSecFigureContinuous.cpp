@@ -40,6 +40,7 @@ bool CKelStbSecFigureContinuous::Set(double width, double depthBase, double dept
 }
 
 int CKelStbSecFigureContinuous::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidth;
   sizes[1] = m_dDepthBase;
   sizes[2] = m_dDepthTip;

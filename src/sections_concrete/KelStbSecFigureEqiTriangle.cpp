@@ -43,6 +43,7 @@ bool CKelStbSecFigureEqiTriangle::Set(double b, double c, double depth) {
 }
 
 int CKelStbSecFigureEqiTriangle::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = std::cos(kAngle) * m_dC * 2.0 + m_dB;
   sizes[1] = std::tan(kAngle) * ((m_dC * 2.0 + m_dB - m_dC) * 0.5);
   sizes[2] = m_dDepth;
@@ -50,6 +51,7 @@ int CKelStbSecFigureEqiTriangle::GetSize(double* sizes) const {
 }
 
 int CKelStbSecFigureEqiTriangle::GetChamfer(double* chamfers) const {
+  if (!chamfers) return -1;
   const double pairs[4][2] = {{std::cos(kAngle) * m_dB, std::sin(kAngle) * m_dB},
                               {std::cos(kAngle) * m_dB, std::sin(kAngle) * m_dB},
                               {std::cos(kAngle) * m_dC, std::sin(kAngle) * m_dC},

@@ -64,6 +64,7 @@ bool CKelStbSecFigureHaunch::Set(double widthStart, double depthStart, double wi
 }
 
 int CKelStbSecFigureHaunch::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   double width = m_dWidthStart;
   double depth = m_dDepthStart;
   for (const auto& [w, d] : {std::pair{m_dWidthCenter, m_dDepthCenter}, std::pair{m_dWidthEnd, m_dDepthEnd}}) {

@@ -75,6 +75,7 @@ double CKelStbSecFigureOctagon::GetChamferY(int corner) const {
 }
 
 int CKelStbSecFigureOctagon::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidthX;
   sizes[1] = m_dWidthY;
   sizes[2] = m_dDepth;
@@ -82,6 +83,7 @@ int CKelStbSecFigureOctagon::GetSize(double* sizes) const {
 }
 
 int CKelStbSecFigureOctagon::GetChamfer(double* chamfers) const {
+  if (!chamfers) return -1;
   int place = 0;
   for (int corner : {4, 3, 1, 2}) {
     chamfers[place++] = GetChamferX(corner);

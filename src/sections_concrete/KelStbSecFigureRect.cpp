@@ -56,6 +56,7 @@ bool CKelStbSecFigureRect::Set(double widthX, double widthY, double depth) {
 }
 
 int CKelStbSecFigureRect::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidthX;
   sizes[1] = m_dWidthY;
   if (m_dDepth >= -0.0001 && m_dDepth <= 0.0001) return 2;

@@ -36,6 +36,7 @@ bool CKelStbSecFigureStraight::Set(double width, double depth) {
 }
 
 int CKelStbSecFigureStraight::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidth;
   sizes[1] = m_dDepth;
   return 2;

@@ -55,6 +55,7 @@ bool CKelStbSecFigureTaper::Set(double widthStart, double depthStart, double wid
 }
 
 int CKelStbSecFigureTaper::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidthStart;
   sizes[1] = m_dDepthStart;
   return 2;

@@ -40,6 +40,7 @@ bool CKelStbSecFigureTaperedRect::Set(double widthX, double widthY, double depth
 }
 
 int CKelStbSecFigureTaperedRect::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidthX;
   sizes[1] = m_dWidthY;
   sizes[2] = m_dDepthBase;

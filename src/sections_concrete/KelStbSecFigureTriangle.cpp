@@ -11,6 +11,7 @@ const wchar_t* CKelStbSecFigureTriangle::GetElementName() const {
 }
 
 int CKelStbSecFigureTriangle::GetSize(double* sizes) const {
+  if (!sizes) return 0;
   sizes[0] = m_dWidthX;
   sizes[1] = m_dWidthY;
   sizes[2] = m_dDepth;
@@ -18,6 +19,7 @@ int CKelStbSecFigureTriangle::GetSize(double* sizes) const {
 }
 
 int CKelStbSecFigureTriangle::GetChamfer(double* chamfers) const {
+  if (!chamfers) return -1;
   kel::sections::ClearValues(chamfers, 8);
   chamfers[2] = m_dWidthX;
   chamfers[3] = m_dWidthY;

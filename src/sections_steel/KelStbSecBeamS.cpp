@@ -4,6 +4,7 @@
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
 #include "core/KelStbUtil.h"
+#include "sections_steel/KelStbSecSteelPartList.h"
 
 // "guid" is written only in 2.0 (read in every version).
 // field                                   1.x name        2.0 name        type              write
@@ -66,17 +67,11 @@ bool CKelStbSecBeamS::Set(int id, const wchar_t* name, const std::vector<stStbSe
 }
 
 bool CKelStbSecBeamS::AddSecSteelBeam(const stStbSecSteelBeam& record) {
-  auto entry = std::make_unique<CKelStbSecSteelBeam>(m_pManager);
-  if (!entry->Set(record)) return false;
-  m_steelBeams.push_back(std::move(entry));
-  return true;
+  return kel::steel::AppendFromRecord(m_steelBeams, m_pManager, record);
 }
 
 CKelStbSecSteelBeam* CKelStbSecBeamS::FindSecSteelBeam(const wchar_t* szPos) const {
-  if (!szPos) return nullptr;
-  for (const std::unique_ptr<CKelStbSecSteelBeam>& entry : m_steelBeams)
-    if (IsSameName(entry->GetPos(), szPos)) return entry.get();
-  return nullptr;
+  return kel::steel::FindByPosIgnoringCase(m_steelBeams, szPos);
 }
 
 CKelStbSecSteelFigureBeamS* CKelStbSecBeamS::GetSecSteelFigure(bool bCreate) {

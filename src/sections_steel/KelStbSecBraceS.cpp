@@ -5,6 +5,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "sections_steel/KelStbSecSteelPartList.h"
 
 // "guid" is written only in 2.0 (read in every version).
 // field                                    1.x name        2.0 name        type              write
@@ -76,17 +77,11 @@ bool CKelStbSecBraceS::Set(int id, const wchar_t* name, const std::vector<stStbS
 }
 
 bool CKelStbSecBraceS::AddSecSteelBrace(const stStbSecSteelBrace& record) {
-  auto entry = std::make_unique<CKelStbSecSteelBrace>(m_pManager);
-  if (!entry->Set(record)) return false;
-  m_steelBraces.push_back(std::move(entry));
-  return true;
+  return kel::steel::AppendFromRecord(m_steelBraces, m_pManager, record);
 }
 
 CKelStbSecSteelBrace* CKelStbSecBraceS::FindSecSteelBrace(const wchar_t* szPos) const {
-  if (!szPos) return nullptr;
-  for (const std::unique_ptr<CKelStbSecSteelBrace>& entry : m_steelBraces)
-    if (IsSameName(entry->GetPos(), szPos)) return entry.get();
-  return nullptr;
+  return kel::steel::FindByPosIgnoringCase(m_steelBraces, szPos);
 }
 
 CKelStbSecSteelFigureBraceS* CKelStbSecBraceS::GetSecSteelFigure(bool bCreate) {

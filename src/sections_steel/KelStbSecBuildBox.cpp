@@ -1,6 +1,8 @@
 // CKelStbSecBuildBox: a built-up box shape StbSecBuild-BOX.
 #include "sections_steel/KelStbSecBuildBox.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // field                           1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecBuildBox> CKelStbSecBuildBox::kAttributes[] = {
     {&CKelStbSecBuildBox::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
@@ -23,18 +25,7 @@ double CKelStbSecBuildBox::*const CKelStbSecBuildBox::kDimFields[] = {&CKelStbSe
 const kel::steel::ShapeSpec<CKelStbSecBuildBox> CKelStbSecBuildBox::kSpec = {
     kClassName, nullptr, L"BBOX-%sx%sx%sx%s", &CKelStbSecBuildBox::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
-CKelStbSecBuildBox::CKelStbSecBuildBox(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecBuildBox::GetElementName() const { return ElementName; }
-
-bool CKelStbSecBuildBox::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecBuildBox>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecBuildBox::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecBuildBox>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecBuildBox::CKelStbSecBuildBox(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecBuildBox::Set(const wchar_t* szName, double A, double B, double t1, double t2) {
   const IndexedEdit edit(*this);
@@ -46,17 +37,4 @@ bool CKelStbSecBuildBox::Set(const wchar_t* szName, double A, double B, double t
   return true;
 }
 
-bool CKelStbSecBuildBox::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecBuildBox::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecBuildBox::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecBuildBox::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecBuildBox, SEC_BUILD_BOX>;

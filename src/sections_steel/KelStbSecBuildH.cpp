@@ -1,6 +1,8 @@
 // CKelStbSecBuildH: a built-up H shape StbSecBuild-H.
 #include "sections_steel/KelStbSecBuildH.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // field                         1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecBuildH> CKelStbSecBuildH::kAttributes[] = {
     {&CKelStbSecBuildH::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
@@ -23,18 +25,7 @@ double CKelStbSecBuildH::*const CKelStbSecBuildH::kDimFields[] = {&CKelStbSecBui
 const kel::steel::ShapeSpec<CKelStbSecBuildH> CKelStbSecBuildH::kSpec = {
     kClassName, nullptr, L"BH-%sx%sx%sx%s", &CKelStbSecBuildH::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
-CKelStbSecBuildH::CKelStbSecBuildH(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecBuildH::GetElementName() const { return ElementName; }
-
-bool CKelStbSecBuildH::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecBuildH>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecBuildH::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecBuildH>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecBuildH::CKelStbSecBuildH(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecBuildH::Set(const wchar_t* szName, double A, double B, double t1, double t2) {
   const IndexedEdit edit(*this);
@@ -46,17 +37,4 @@ bool CKelStbSecBuildH::Set(const wchar_t* szName, double A, double B, double t1,
   return true;
 }
 
-bool CKelStbSecBuildH::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecBuildH::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecBuildH::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecBuildH::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecBuildH, SEC_BUILD_H>;

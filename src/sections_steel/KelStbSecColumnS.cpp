@@ -7,6 +7,7 @@
 
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbManager.h"
+#include "sections_steel/KelStbSecSteelPartList.h"
 #include "core/KelStbUtil.h"
 
 // "guid" is written only in 2.0 and "base_type" only in 1.x (2.0 keeps it in the figure); both are read in
@@ -111,17 +112,11 @@ bool CKelStbSecColumnS::Set(int id, const wchar_t* name, const std::vector<stStb
 }
 
 bool CKelStbSecColumnS::AddSecSteelColumn(const stStbSecSteelColumn& record) {
-  auto entry = std::make_unique<CKelStbSecSteelColumn>(m_pManager);
-  if (!entry->Set(record)) return false;
-  m_steelColumns.push_back(std::move(entry));
-  return true;
+  return kel::steel::AppendFromRecord(m_steelColumns, m_pManager, record);
 }
 
 CKelStbSecSteelColumn* CKelStbSecColumnS::FindSecSteelColumn(const wchar_t* szPos) const {
-  if (!szPos) return nullptr;
-  for (const std::unique_ptr<CKelStbSecSteelColumn>& entry : m_steelColumns)
-    if (IsSameName(entry->GetPos(), szPos)) return entry.get();
-  return nullptr;
+  return kel::steel::FindByPosIgnoringCase(m_steelColumns, szPos);
 }
 
 CKelStbSecSteelFigureColumnS* CKelStbSecColumnS::GetSecSteelFigure(bool bCreate) {

@@ -1,37 +1,21 @@
 // CKelStbSecPipe: a pipe shape StbSecPipe of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecPipe : public CKelStbSecAbstract {
+class CKelStbSecPipe : public CKelStbSecShape<CKelStbSecPipe, SEC_PIPE> {
 public:
   explicit CKelStbSecPipe(CKelStbManager* pManager);
   ~CKelStbSecPipe() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecPipe::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecPipe::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "StbSecPipe" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_PIPE; }
 
   // Stores the name and every dimension as given (null texts as empty); no name is built. Always true.
   bool Set(const wchar_t* szName, double D, double t);
@@ -39,15 +23,13 @@ public:
   double GetD() const { return m_dD; }
   double GetT() const { return m_dT; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecPipe> kAttributes[];
 
 private:
   double m_dD = DBL_MIN;
   double m_dT = DBL_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecPipe::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecPipe> kSpec;
 };

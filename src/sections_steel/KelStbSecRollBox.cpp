@@ -1,6 +1,8 @@
 // CKelStbSecRollBox: a rolled box shape (square tube) StbSecRoll-BOX.
 #include "sections_steel/KelStbSecRollBox.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // The corner radius is "R" in 1.x documents and "r" in 2.0; either spelling reads, names being compared
 // ignoring case.
 // field                          1.x name  2.0 name  type               write
@@ -27,18 +29,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollBox> CKelStbSecRollBox::kSpec = {
     kClassName, L"", L"-%sx%sx%sx%s", &CKelStbSecRollBox::m_sName, &CKelStbSecRollBox::m_sType, kDimFields,
     kDimNames, nullptr};
 
-CKelStbSecRollBox::CKelStbSecRollBox(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollBox::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollBox::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollBox>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollBox::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollBox>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollBox::CKelStbSecRollBox(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollBox::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t, double R) {
   const IndexedEdit edit(*this);
@@ -51,17 +42,4 @@ bool CKelStbSecRollBox::Set(const wchar_t* szName, const wchar_t* szType, double
   return true;
 }
 
-bool CKelStbSecRollBox::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollBox::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollBox::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollBox::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollBox, SEC_ROLL_BOX>;

@@ -1,37 +1,21 @@
 // CKelStbSecRollBox: a rolled box shape (square tube) StbSecRoll-BOX of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecRollBox : public CKelStbSecAbstract {
+class CKelStbSecRollBox : public CKelStbSecShape<CKelStbSecRollBox, SEC_ROLL_BOX> {
 public:
   explicit CKelStbSecRollBox(CKelStbManager* pManager);
   ~CKelStbSecRollBox() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecRollBox::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecRollBox::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "StbSecRoll-BOX" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_ROLL_BOX; }
 
   // Stores the name, the type and every dimension as given (null texts as empty); no name is built. Always true.
   bool Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t, double R);
@@ -42,9 +26,6 @@ public:
   double GetT() const { return m_dT; }
   double GetR() const { return m_dR; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecRollBox> kAttributes[];
 
 private:
@@ -54,6 +35,7 @@ private:
   double m_dT = DBL_MIN;
   double m_dR = DBL_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecRollBox::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecRollBox> kSpec;
 };

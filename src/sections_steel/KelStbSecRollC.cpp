@@ -1,6 +1,8 @@
 // CKelStbSecRollC: a channel shape StbSecRoll-C.
 #include "sections_steel/KelStbSecRollC.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // The side is read in every version but written only in 1.x documents.
 // field                        1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollC> CKelStbSecRollC::kAttributes[] = {
@@ -29,18 +31,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollC> CKelStbSecRollC::kSpec = {
     kClassName, L"", L"-%sx%sx%sx%sx%sx%s", &CKelStbSecRollC::m_sName, &CKelStbSecRollC::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollC::m_nSide};
 
-CKelStbSecRollC::CKelStbSecRollC(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollC::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollC::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollC>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollC::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollC>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollC::CKelStbSecRollC(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollC::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
                           double r1, double r2, int nSide) {
@@ -57,17 +48,4 @@ bool CKelStbSecRollC::Set(const wchar_t* szName, const wchar_t* szType, double A
   return true;
 }
 
-bool CKelStbSecRollC::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollC::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollC::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollC::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollC, SEC_ROLL_C>;

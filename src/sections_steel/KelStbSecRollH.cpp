@@ -1,6 +1,8 @@
 // CKelStbSecRollH: a rolled H shape StbSecRoll-H.
 #include "sections_steel/KelStbSecRollH.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // field                        1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollH> CKelStbSecRollH::kAttributes[] = {
     {&CKelStbSecRollH::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
@@ -26,18 +28,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollH> CKelStbSecRollH::kSpec = {
     kClassName, L"", L"-%sx%sx%sx%sx%s", &CKelStbSecRollH::m_sName, &CKelStbSecRollH::m_sType, kDimFields,
     kDimNames, nullptr};
 
-CKelStbSecRollH::CKelStbSecRollH(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollH::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollH::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollH>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollH::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollH>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollH::CKelStbSecRollH(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollH::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
                           double r) {
@@ -52,17 +43,4 @@ bool CKelStbSecRollH::Set(const wchar_t* szName, const wchar_t* szType, double A
   return true;
 }
 
-bool CKelStbSecRollH::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollH::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollH::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollH::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollH, SEC_ROLL_H>;

@@ -1,37 +1,21 @@
 // CKelStbSecRollH: a rolled H shape StbSecRoll-H of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecRollH : public CKelStbSecAbstract {
+class CKelStbSecRollH : public CKelStbSecShape<CKelStbSecRollH, SEC_ROLL_H> {
 public:
   explicit CKelStbSecRollH(CKelStbManager* pManager);
   ~CKelStbSecRollH() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecRollH::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecRollH::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "StbSecRoll-H" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_ROLL_H; }
 
   // Stores the name, the type and every dimension as given (null texts as empty); no name is built. Always true.
   bool Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2, double r);
@@ -43,9 +27,6 @@ public:
   double GetT2() const { return m_dT2; }
   double GetR() const { return m_dR; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecRollH> kAttributes[];
 
 private:
@@ -56,6 +37,7 @@ private:
   double m_dT2 = DBL_MIN;
   double m_dR = DBL_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecRollH::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecRollH> kSpec;
 };

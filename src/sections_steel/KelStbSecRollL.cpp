@@ -1,6 +1,8 @@
 // CKelStbSecRollL: an angle shape StbSecRoll-L.
 #include "sections_steel/KelStbSecRollL.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // The side is read in every version but written only in 1.x documents.
 // field                        1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollL> CKelStbSecRollL::kAttributes[] = {
@@ -29,18 +31,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollL> CKelStbSecRollL::kSpec = {
     kClassName, L"", L"-%sx%sx%sx%sx%sx%s", &CKelStbSecRollL::m_sName, &CKelStbSecRollL::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollL::m_nSide};
 
-CKelStbSecRollL::CKelStbSecRollL(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollL::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollL::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollL>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollL::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollL>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollL::CKelStbSecRollL(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollL::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
                           double r1, double r2, int nSide) {
@@ -57,17 +48,4 @@ bool CKelStbSecRollL::Set(const wchar_t* szName, const wchar_t* szType, double A
   return true;
 }
 
-bool CKelStbSecRollL::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollL::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollL::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollL::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollL, SEC_ROLL_L>;

@@ -1,37 +1,21 @@
 // CKelStbSecRollL: an angle shape StbSecRoll-L of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecRollL : public CKelStbSecAbstract {
+class CKelStbSecRollL : public CKelStbSecShape<CKelStbSecRollL, SEC_ROLL_L> {
 public:
   explicit CKelStbSecRollL(CKelStbManager* pManager);
   ~CKelStbSecRollL() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecRollL::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecRollL::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "StbSecRoll-L" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_ROLL_L; }
 
   // Stores the name, the type and every dimension as given (null texts as empty), and the side unless INT_MIN; no
   // name is built. Always true.
@@ -48,9 +32,6 @@ public:
   // INT_MIN until given; zero false, any other value true.
   int GetSide() const { return m_nSide; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecRollL> kAttributes[];
 
 private:
@@ -63,6 +44,7 @@ private:
   double m_dR2 = DBL_MIN;
   int m_nSide = INT_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecRollL::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecRollL> kSpec;
 };

@@ -1,6 +1,8 @@
 // CKelStbSecRollLightC: a light channel shape KelStbSecRoll-LightC.
 #include "sections_steel/KelStbSecRollLightC.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // The side of the light channel, an element of the program's own, is written in every version.
 // field                             1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollLightC> CKelStbSecRollLightC::kAttributes[] = {
@@ -29,18 +31,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollLightC> CKelStbSecRollLightC::kSpec = 
     kClassName, L"Light", L"-%sx%sx%sx%sx%s", &CKelStbSecRollLightC::m_sName, &CKelStbSecRollLightC::m_sType,
     kDimFields, kDimNames, &CKelStbSecRollLightC::m_nSide};
 
-CKelStbSecRollLightC::CKelStbSecRollLightC(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollLightC::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollLightC::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollLightC>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollLightC::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollLightC>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollLightC::CKelStbSecRollLightC(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollLightC::Set(const wchar_t* szName, const wchar_t* szType, double H, double A, double B, double t,
                                double r, int nSide) {
@@ -56,17 +47,4 @@ bool CKelStbSecRollLightC::Set(const wchar_t* szName, const wchar_t* szType, dou
   return true;
 }
 
-bool CKelStbSecRollLightC::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollLightC::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollLightC::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollLightC::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollLightC, SEC_ROLL_LIGHT_C>;

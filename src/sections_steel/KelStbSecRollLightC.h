@@ -1,37 +1,21 @@
 // CKelStbSecRollLightC: a light channel shape KelStbSecRoll-LightC of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecRollLightC : public CKelStbSecAbstract {
+class CKelStbSecRollLightC : public CKelStbSecShape<CKelStbSecRollLightC, SEC_ROLL_LIGHT_C> {
 public:
   explicit CKelStbSecRollLightC(CKelStbManager* pManager);
   ~CKelStbSecRollLightC() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecRollLightC::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecRollLightC::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "KelStbSecRoll-LightC" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_ROLL_LIGHT_C; }
 
   // Stores the name, the type and every dimension as given (null texts as empty), and the side unless INT_MIN; no
   // name is built. Always true.
@@ -46,9 +30,6 @@ public:
   // INT_MIN until given; zero false, any other value true.
   int GetSide() const { return m_nSide; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecRollLightC> kAttributes[];
 
 private:
@@ -60,6 +41,7 @@ private:
   double m_dR = DBL_MIN;
   int m_nSide = INT_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecRollLightC::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecRollLightC> kSpec;
 };

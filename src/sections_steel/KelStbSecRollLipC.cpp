@@ -1,6 +1,8 @@
 // CKelStbSecRollLipC: a lipped channel shape StbSecRoll-LipC.
 #include "sections_steel/KelStbSecRollLipC.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // The side is read in every version but written only in 1.x documents.
 // field                           1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollLipC> CKelStbSecRollLipC::kAttributes[] = {
@@ -27,18 +29,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollLipC> CKelStbSecRollLipC::kSpec = {
     kClassName, L"Lip", L"-%sx%sx%sx%s", &CKelStbSecRollLipC::m_sName, &CKelStbSecRollLipC::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollLipC::m_nSide};
 
-CKelStbSecRollLipC::CKelStbSecRollLipC(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollLipC::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollLipC::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollLipC>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollLipC::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollLipC>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollLipC::CKelStbSecRollLipC(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollLipC::Set(const wchar_t* szName, const wchar_t* szType, double H, double A, double C, double t,
                              int nSide) {
@@ -53,17 +44,4 @@ bool CKelStbSecRollLipC::Set(const wchar_t* szName, const wchar_t* szType, doubl
   return true;
 }
 
-bool CKelStbSecRollLipC::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollLipC::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollLipC::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollLipC::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollLipC, SEC_ROLL_LIP_C>;

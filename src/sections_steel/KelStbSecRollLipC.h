@@ -1,37 +1,21 @@
 // CKelStbSecRollLipC: a lipped channel shape StbSecRoll-LipC of the steel shape library.
+// Load, Save, the dimension operations and Dump come from CKelStbSecShape.
 #pragma once
 
 #include <cfloat>
 #include <climits>
-#include <cstdio>
-#include <span>
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
-#include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShape.h"
 
-class CKelStbSecRollLipC : public CKelStbSecAbstract {
+class CKelStbSecRollLipC : public CKelStbSecShape<CKelStbSecRollLipC, SEC_ROLL_LIP_C> {
 public:
   explicit CKelStbSecRollLipC(CKelStbManager* pManager);
   ~CKelStbSecRollLipC() override = default;
 
-  // False for an element without attributes or an attribute that cannot be read; an unknown attribute is
-  // logged under "CKelStbSecRollLipC::Load" and ignored.
-  bool Load(kel::XmlReader& reader) override;
-  // False at the first failing write, logged under "CKelStbSecRollLipC::Save".
-  bool Save(kel::XmlWriter& writer) override;
   // "StbSecRoll-LipC" in every version.
-  const wchar_t* GetElementName() const override;
   static const wchar_t* const ElementName;
-
-  using CKelStbSecAbstract::SetByDims;
-  using CKelStbSecAbstract::GetDims;
-  using CKelStbSecAbstract::IsSame;
-  bool SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) override;
-  const std::wstring& GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const override;
-  bool IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const override;
-  SEC_STEEL_ENUM GetShapeKind() const override { return SEC_ROLL_LIP_C; }
 
   // Stores the name, the type and every dimension as given (null texts as empty), and the side unless INT_MIN; no
   // name is built. Always true.
@@ -45,9 +29,6 @@ public:
   // INT_MIN until given; zero false, any other value true.
   int GetSide() const { return m_nSide; }
 
-  // Its header row and its value row.
-  void Dump(std::FILE* file) const;
-
   static const KelStbAttribute<CKelStbSecRollLipC> kAttributes[];
 
 private:
@@ -58,6 +39,7 @@ private:
   double m_dT = DBL_MIN;
   int m_nSide = INT_MIN;
 
+  friend CKelStbSecShape;
   static double CKelStbSecRollLipC::*const kDimFields[];
   static const kel::steel::ShapeSpec<CKelStbSecRollLipC> kSpec;
 };

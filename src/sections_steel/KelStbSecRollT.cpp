@@ -1,6 +1,8 @@
 // CKelStbSecRollT: a rolled T shape StbSecRoll-T.
 #include "sections_steel/KelStbSecRollT.h"
 
+#include "sections_steel/KelStbSecShapeImpl.h"
+
 // field                        1.x name  2.0 name  type               write
 const KelStbAttribute<CKelStbSecRollT> CKelStbSecRollT::kAttributes[] = {
     {&CKelStbSecRollT::m_sName, L"name",  L"name",  ValueKind::Text,   WriteRule::Always},
@@ -26,18 +28,7 @@ const kel::steel::ShapeSpec<CKelStbSecRollT> CKelStbSecRollT::kSpec = {
     kClassName, L"", L"-%sx%sx%sx%sx%s", &CKelStbSecRollT::m_sName, &CKelStbSecRollT::m_sType, kDimFields,
     kDimNames, nullptr};
 
-CKelStbSecRollT::CKelStbSecRollT(CKelStbManager* pManager) : CKelStbSecAbstract(pManager) {}
-
-const wchar_t* CKelStbSecRollT::GetElementName() const { return ElementName; }
-
-bool CKelStbSecRollT::Load(kel::XmlReader& reader) {
-  const IndexedEdit edit(*this);
-  return LoadLeaf<CKelStbSecRollT>(*this, kAttributes, reader, kClassName);
-}
-
-bool CKelStbSecRollT::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbSecRollT>(writer, *this, kAttributes, kClassName);
-}
+CKelStbSecRollT::CKelStbSecRollT(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}
 
 bool CKelStbSecRollT::Set(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1, double t2,
                           double r) {
@@ -52,17 +43,4 @@ bool CKelStbSecRollT::Set(const wchar_t* szName, const wchar_t* szType, double A
   return true;
 }
 
-bool CKelStbSecRollT::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
-  const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(*this, kSpec, szType, dims, nSide);
-}
-
-const std::wstring& CKelStbSecRollT::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(*this, kSpec, sType, dims, nSide);
-}
-
-bool CKelStbSecRollT::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(*this, kSpec, szType, dims, nSide);
-}
-
-void CKelStbSecRollT::Dump(std::FILE* file) const { kel::steel::Dump(*this, kSpec, file); }
+template class CKelStbSecShape<CKelStbSecRollT, SEC_ROLL_T>;

@@ -26,6 +26,7 @@ struct ShapeSpec {
   std::span<double S::*const> dims;
   std::span<const wchar_t* const> dimNames;  // the attribute names in the dump header
   int S::*side;                  // null for kinds without a side
+  bool keepsTypeInGetDims = false;  // GetDims leaves the caller's type text as it is (the flat bar)
 };
 
 inline void LogShortDims(CKelStbManager* manager, const wchar_t* className, const wchar_t* operation,

@@ -278,95 +278,67 @@ void DumpShape(const CKelStbSecAbstract& shape, std::FILE* file) {
 
 }  // namespace
 
-bool CKelStbSecSteel::AddSecRollH(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1,
-                                  double t2, double r) {
-  auto shape = std::make_unique<CKelStbSecRollH>(m_pManager);
-  if (!shape->Set(szName, szType, A, B, t1, t2, r)) return false;
+template <class S, class... Args>
+bool CKelStbSecSteel::AddShape(Args... args) {
+  auto shape = std::make_unique<S>(m_pManager);
+  if (!shape->Set(args...)) return false;
   Append(std::move(shape));
   return true;
 }
 
+bool CKelStbSecSteel::AddSecRollH(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1,
+                                  double t2, double r) {
+  return AddShape<CKelStbSecRollH>(szName, szType, A, B, t1, t2, r);
+}
+
 bool CKelStbSecSteel::AddSecBuildH(const wchar_t* szName, double A, double B, double t1, double t2) {
-  auto shape = std::make_unique<CKelStbSecBuildH>(m_pManager);
-  if (!shape->Set(szName, A, B, t1, t2)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecBuildH>(szName, A, B, t1, t2);
 }
 
 bool CKelStbSecSteel::AddSecRollBox(const wchar_t* szName, const wchar_t* szType, double A, double B, double t,
                                     double R) {
-  auto shape = std::make_unique<CKelStbSecRollBox>(m_pManager);
-  if (!shape->Set(szName, szType, A, B, t, R)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollBox>(szName, szType, A, B, t, R);
 }
 
 bool CKelStbSecSteel::AddSecBuildBox(const wchar_t* szName, double A, double B, double t1, double t2) {
-  auto shape = std::make_unique<CKelStbSecBuildBox>(m_pManager);
-  if (!shape->Set(szName, A, B, t1, t2)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecBuildBox>(szName, A, B, t1, t2);
 }
 
 bool CKelStbSecSteel::AddSecPipe(const wchar_t* szName, double D, double t) {
-  auto shape = std::make_unique<CKelStbSecPipe>(m_pManager);
-  if (!shape->Set(szName, D, t)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecPipe>(szName, D, t);
 }
 
 bool CKelStbSecSteel::AddSecRollT(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1,
                                   double t2, double r) {
-  auto shape = std::make_unique<CKelStbSecRollT>(m_pManager);
-  if (!shape->Set(szName, szType, A, B, t1, t2, r)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollT>(szName, szType, A, B, t1, t2, r);
 }
 
 bool CKelStbSecSteel::AddSecRollC(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1,
                                   double t2, double r1, double r2, int nSide) {
-  auto shape = std::make_unique<CKelStbSecRollC>(m_pManager);
-  if (!shape->Set(szName, szType, A, B, t1, t2, r1, r2, nSide)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollC>(szName, szType, A, B, t1, t2, r1, r2, nSide);
 }
 
 bool CKelStbSecSteel::AddSecRollL(const wchar_t* szName, const wchar_t* szType, double A, double B, double t1,
                                   double t2, double r1, double r2, int nSide) {
-  auto shape = std::make_unique<CKelStbSecRollL>(m_pManager);
-  if (!shape->Set(szName, szType, A, B, t1, t2, r1, r2, nSide)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollL>(szName, szType, A, B, t1, t2, r1, r2, nSide);
 }
 
 bool CKelStbSecSteel::AddSecRollLipC(const wchar_t* szName, const wchar_t* szType, double H, double A, double C,
                                      double t, int nSide) {
-  auto shape = std::make_unique<CKelStbSecRollLipC>(m_pManager);
-  if (!shape->Set(szName, szType, H, A, C, t, nSide)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollLipC>(szName, szType, H, A, C, t, nSide);
 }
 
 bool CKelStbSecSteel::AddSecRollFB(const wchar_t* szName, double B, double t) {
-  auto shape = std::make_unique<CKelStbSecRollFB>(m_pManager);
-  if (!shape->Set(szName, B, t)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollFB>(szName, B, t);
 }
 
 bool CKelStbSecSteel::AddSecRollBar(const wchar_t* szName, double R) {
-  auto shape = std::make_unique<CKelStbSecRollBar>(m_pManager);
-  if (!shape->Set(szName, R)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollBar>(szName, R);
 }
 
 bool CKelStbSecSteel::AddSecRollLightC(const wchar_t* szName, const wchar_t* szType, double H, double A, double B,
                                        double t, double r, int nSide) {
-  auto shape = std::make_unique<CKelStbSecRollLightC>(m_pManager);
-  if (!shape->Set(szName, szType, H, A, B, t, r, nSide)) return false;
-  Append(std::move(shape));
-  return true;
+  return AddShape<CKelStbSecRollLightC>(szName, szType, H, A, B, t, r, nSide);
 }
 
 void CKelStbSecSteel::Dump(std::FILE* file) const {

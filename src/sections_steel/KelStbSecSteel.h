@@ -96,6 +96,9 @@ private:
   std::unique_ptr<CKelStbSecAbstract> MakeShape(int kind) const;
   // Appends the shape to its kind's list and enters it in the lookups; returns it.
   CKelStbSecAbstract* Append(std::unique_ptr<CKelStbSecAbstract> shape);
+  // A new shape of the class filled by its Set with the arguments, appended when Set succeeds; Set's result.
+  template <class S, class... Args>
+  bool AddShape(Args... args);
   // The position of the first shape of the kind that matches; -1 when none.
   long FindMatch(int kind, const wchar_t* szType, std::span<const double> dims, int nSide) const;
 

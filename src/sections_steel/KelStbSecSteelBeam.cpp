@@ -1,7 +1,7 @@
 // CKelStbSecSteelBeam: one 1.x steel entry of a steel beam section.
 #include "sections_steel/KelStbSecSteelBeam.h"
 
-#include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelEntryBaseImpl.h"
 
 using Entry = CKelStbSecSteelBeam;
 
@@ -14,29 +14,10 @@ const KelStbAttribute<Entry> Entry::kAttributes[] = {
 };
 
 const wchar_t* const Entry::ElementName = L"StbSecSteelBeam";
+const wchar_t* const Entry::kClassName = L"CKelStbSecSteelBeam";
 
-namespace {
-constexpr const wchar_t* kClassName = L"CKelStbSecSteelBeam";
-}  // namespace
-
-Entry::CKelStbSecSteelBeam(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Entry::CKelStbSecSteelBeam(CKelStbManager* pManager) : CKelStbSecSteelEntryBase(pManager) {}
 
 const wchar_t* Entry::GetElementName() const { return ElementName; }
 
-bool Entry::Load(kel::XmlReader& reader) { return LoadLeaf<Entry>(*this, kAttributes, reader, kClassName); }
-
-bool Entry::Save(kel::XmlWriter& writer) { return SaveElement<Entry>(writer, *this, kAttributes, kClassName); }
-
-bool Entry::Set(const stStbSecSteelBeam& record) {
-  m_sPos = record.pos;
-  m_sShape = record.shape;
-  m_sStrengthMain = record.strength_main;
-  m_sStrengthWeb = record.strength_web;
-  return true;
-}
-
-void Entry::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
-  std::wstring web;
-  WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));
-}
+template class CKelStbSecSteelEntryBase<Entry, stStbSecSteelBeam, kel::steel::EntryDumpKind::Entry>;

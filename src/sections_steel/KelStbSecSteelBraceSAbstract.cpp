@@ -1,7 +1,7 @@
 // CKelStbSecSteelBraceSAbstract: one steel part of a steel brace figure.
 #include "sections_steel/KelStbSecSteelBraceSAbstract.h"
 
-#include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelEntryBaseImpl.h"
 
 using Part = CKelStbSecSteelBraceSAbstract;
 
@@ -13,27 +13,8 @@ const KelStbAttribute<Part> Part::kAttributes[] = {
     {&Part::m_sStrengthWeb,  L"strength_web",   L"strength_web",   ValueKind::Text,  WriteRule::WhenSet},
 };
 
-namespace {
-constexpr const wchar_t* kClassName = L"CKelStbSecSteelBraceSAbstract";
-}  // namespace
+const wchar_t* const Part::kClassName = L"CKelStbSecSteelBraceSAbstract";
 
-Part::CKelStbSecSteelBraceSAbstract(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Part::CKelStbSecSteelBraceSAbstract(CKelStbManager* pManager) : CKelStbSecSteelEntryBase(pManager) {}
 
-bool Part::Load(kel::XmlReader& reader) { return LoadLeaf<Part>(*this, kAttributes, reader, kClassName); }
-
-bool Part::Save(kel::XmlWriter& writer) { return SaveElement<Part>(writer, *this, kAttributes, kClassName); }
-
-bool Part::Set(const stStbSecSteelBrace& record) {
-  m_sPos = record.pos;
-  m_sShape = record.shape;
-  m_sStrengthMain = record.strength_main;
-  m_sStrengthWeb = record.strength_web;
-  return true;
-}
-
-void Part::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 5, GetElementName(), L"pos", L"shape", L"strength_main", L"strength_web");
-  std::wstring pos, shape, main, web;
-  WriteCsvLine(file, 5, L"", FormatUnsetString(pos, m_sPos), FormatUnsetString(shape, m_sShape),
-               FormatUnsetString(main, m_sStrengthMain), FormatUnsetString(web, m_sStrengthWeb));
-}
+template class CKelStbSecSteelEntryBase<Part, stStbSecSteelBrace, kel::steel::EntryDumpKind::Part>;

@@ -1,7 +1,7 @@
 // CKelStbSecSteelColumn: one 1.x steel entry of a steel column section.
 #include "sections_steel/KelStbSecSteelColumn.h"
 
-#include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelEntryBaseImpl.h"
 
 using Entry = CKelStbSecSteelColumn;
 
@@ -14,29 +14,10 @@ const KelStbAttribute<Entry> Entry::kAttributes[] = {
 };
 
 const wchar_t* const Entry::ElementName = L"StbSecSteelColumn";
+const wchar_t* const Entry::kClassName = L"CKelStbSecSteelColumn";
 
-namespace {
-constexpr const wchar_t* kClassName = L"CKelStbSecSteelColumn";
-}  // namespace
-
-Entry::CKelStbSecSteelColumn(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Entry::CKelStbSecSteelColumn(CKelStbManager* pManager) : CKelStbSecSteelEntryBase(pManager) {}
 
 const wchar_t* Entry::GetElementName() const { return ElementName; }
 
-bool Entry::Load(kel::XmlReader& reader) { return LoadLeaf<Entry>(*this, kAttributes, reader, kClassName); }
-
-bool Entry::Save(kel::XmlWriter& writer) { return SaveElement<Entry>(writer, *this, kAttributes, kClassName); }
-
-bool Entry::Set(const stStbSecSteelColumn& record) {
-  m_sPos = record.pos;
-  m_sShape = record.shape;
-  m_sStrengthMain = record.strength_main;
-  m_sStrengthWeb = record.strength_web;
-  return true;
-}
-
-void Entry::Dump(std::FILE* file) const {
-  WriteCsvLine(file, 5, ElementName, L"pos", L"shape", L"strength_main", L"strength_web");
-  std::wstring web;
-  WriteCsvLine(file, 5, L"", m_sPos, m_sShape, m_sStrengthMain, FormatUnsetString(web, m_sStrengthWeb));
-}
+template class CKelStbSecSteelEntryBase<Entry, stStbSecSteelColumn, kel::steel::EntryDumpKind::Entry>;

@@ -2,6 +2,7 @@
 #include "sections_steel/KelStbSecSteelFigureBraceS.h"
 
 #include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelFigureLoad.h"
 
 using Figure = CKelStbSecSteelFigureBraceS;
 
@@ -17,59 +18,30 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureBraceS";
 }  // namespace
 
-Figure::CKelStbSecSteelFigureBraceS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Figure::CKelStbSecSteelFigureBraceS(CKelStbManager* pManager) : CKelStbSecSteelFigureSBase(pManager) {}
 
-Figure::~CKelStbSecSteelFigureBraceS() {
-  m_parts.m_same.clear();
-  m_parts.m_notSame.clear();
-  m_parts.m_threeTypes.clear();
-}
+Figure::~CKelStbSecSteelFigureBraceS() = default;
 
 const wchar_t* Figure::GetElementName() const { return ElementName; }
 
 bool Figure::Load(kel::XmlReader& reader) {
-  const bool empty = reader.IsEmptyElement();
-  // Unlike a leaf, the figure may come without any attribute.
-  if (reader.MoveToFirstAttribute()) {
-    reader.MoveToElement();
-    if (!LoadAttributes<Figure>(*this, kAttributes, reader, kClassName)) return false;
-  }
-  if (empty) {
-    LogEmptyContainer(m_pManager, kClassName);
-    return true;
-  }
-  reader.MoveToElement();
-  return LoadChildren(
-      reader, m_pManager, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); },
-      L"Load", kNodeMessageSpaced);
+  return kel::steel::LoadFigure<Figure>(*this, kAttributes, reader, kClassName,
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool Figure::Save(kel::XmlWriter& writer) {
   return SaveElement<Figure>(writer, *this, kAttributes, kClassName,
-                             [this](kel::XmlWriter& w) { return m_parts.Save(w); });
+                             [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 bool Figure::Set(std::span<const stStbSecSteelBrace> records, int jointIdStart, int jointIdEnd) {
   m_nJointIdStart = jointIdStart;
   m_nJointIdEnd = jointIdEnd;
-  return m_parts.Set(m_pManager, records);
+  return SetParts(records);
 }
-
-bool Figure::AddSame(const stStbSecSteelBrace& record) { return m_parts.AddTo(m_parts.m_same, m_pManager, record); }
-
-bool Figure::AddNotSame(const stStbSecSteelBrace& record) {
-  return m_parts.AddTo(m_parts.m_notSame, m_pManager, record);
-}
-
-bool Figure::AddThreeTypes(const stStbSecSteelBrace& record) {
-  return m_parts.AddTo(m_parts.m_threeTypes, m_pManager, record);
-}
-
-std::vector<CKelStbSecSteelBraceSAbstract*> Figure::GetFigures() const { return m_parts.GetFigures(); }
 
 void Figure::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteCsvLine(file, 3, ElementName, L"joint_id_start", L"joint_id_end");
   std::wstring start, end;
   WriteCsvLine(file, 3, L"", FormatUnsetInt(start, m_nJointIdStart), FormatUnsetInt(end, m_nJointIdEnd));

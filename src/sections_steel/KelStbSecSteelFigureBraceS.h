@@ -1,5 +1,6 @@
 // CKelStbSecSteelFigureBraceS: the ST-Bridge 2.0 steel figure StbSecSteelFigureBrace_S of a steel brace section:
 // the joints at its ends and its Same, NotSame and ThreeTypes parts.
+// The Add operations, GetFigures and the part getters come from CKelStbSecSteelFigureSBase.
 #pragma once
 
 #include <climits>
@@ -15,12 +16,14 @@
 #include "sections_steel/KelStbSecSteelBraceSNotSame.h"
 #include "sections_steel/KelStbSecSteelBraceSSame.h"
 #include "sections_steel/KelStbSecSteelBraceSThreeTypes.h"
-#include "sections_steel/KelStbSecSteelFigureParts.h"
+#include "sections_steel/KelStbSecSteelFigureSBase.h"
 
-class CKelStbSecSteelFigureBraceS : public CKelStbElement {
+class CKelStbSecSteelFigureBraceS
+    : public CKelStbSecSteelFigureSBase<stStbSecSteelBrace, CKelStbSecSteelBraceSAbstract,
+                                        CKelStbSecSteelBraceSSame, CKelStbSecSteelBraceSNotSame,
+                                        CKelStbSecSteelBraceSThreeTypes> {
 public:
   explicit CKelStbSecSteelFigureBraceS(CKelStbManager* pManager);
-  // Deletes the Same, then the NotSame, then the ThreeTypes parts.
   ~CKelStbSecSteelFigureBraceS() override;
 
   // The attributes, if any (none is accepted), then the parts in document order within each variant; other
@@ -39,22 +42,8 @@ public:
   // False only when a part's Set fails.
   bool Set(std::span<const stStbSecSteelBrace> records, int jointIdStart, int jointIdEnd);
 
-  // Each creates a part of that variant from the record and appends it; the part's Set's result (true).
-  bool AddSame(const stStbSecSteelBrace& record);
-  bool AddNotSame(const stStbSecSteelBrace& record);
-  bool AddThreeTypes(const stStbSecSteelBrace& record);
-
-  // A new list of the parts (owned by the figure): the first Same part alone when there is one, else every
-  // NotSame part, else every ThreeTypes part.
-  std::vector<CKelStbSecSteelBraceSAbstract*> GetFigures() const;
-
   int GetJointIdStart() const { return m_nJointIdStart; }
   int GetJointIdEnd() const { return m_nJointIdEnd; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBraceSSame>>& GetSame() const { return m_parts.m_same; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBraceSNotSame>>& GetNotSame() const { return m_parts.m_notSame; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelBraceSThreeTypes>>& GetThreeTypes() const {
-    return m_parts.m_threeTypes;
-  }
 
   // The parts' rows, then the figure's header row and value row.
   void Dump(std::FILE* file) const;
@@ -64,7 +53,4 @@ public:
 private:
   int m_nJointIdStart = INT_MIN;
   int m_nJointIdEnd = INT_MIN;
-  kel::steel::FigureParts<stStbSecSteelBrace, CKelStbSecSteelBraceSAbstract, CKelStbSecSteelBraceSSame,
-                          CKelStbSecSteelBraceSNotSame, CKelStbSecSteelBraceSThreeTypes>
-      m_parts;
 };

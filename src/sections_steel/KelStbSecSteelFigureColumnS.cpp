@@ -2,6 +2,7 @@
 #include "sections_steel/KelStbSecSteelFigureColumnS.h"
 
 #include "core/KelStbDumpRows.h"
+#include "sections_steel/KelStbSecSteelFigureLoad.h"
 
 using Figure = CKelStbSecSteelFigureColumnS;
 
@@ -18,37 +19,20 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecSteelFigureColumnS";
 }  // namespace
 
-Figure::CKelStbSecSteelFigureColumnS(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+Figure::CKelStbSecSteelFigureColumnS(CKelStbManager* pManager) : CKelStbSecSteelFigureSBase(pManager) {}
 
-Figure::~CKelStbSecSteelFigureColumnS() {
-  m_parts.m_same.clear();
-  m_parts.m_notSame.clear();
-  m_parts.m_threeTypes.clear();
-}
+Figure::~CKelStbSecSteelFigureColumnS() = default;
 
 const wchar_t* Figure::GetElementName() const { return ElementName; }
 
 bool Figure::Load(kel::XmlReader& reader) {
-  const bool empty = reader.IsEmptyElement();
-  // Unlike a leaf, the figure may come without any attribute.
-  if (reader.MoveToFirstAttribute()) {
-    reader.MoveToElement();
-    if (!LoadAttributes<Figure>(*this, kAttributes, reader, kClassName)) return false;
-  }
-  if (empty) {
-    LogEmptyContainer(m_pManager, kClassName);
-    return true;
-  }
-  reader.MoveToElement();
-  return LoadChildren(
-      reader, m_pManager, kClassName,
-      [this](const std::wstring& name, kel::XmlReader& r) { return m_parts.LoadChild(name, r, m_pManager); },
-      L"Load", kNodeMessageSpaced);
+  return kel::steel::LoadFigure<Figure>(*this, kAttributes, reader, kClassName,
+      [this](const std::wstring& name, kel::XmlReader& r) { return LoadPart(name, r); });
 }
 
 bool Figure::Save(kel::XmlWriter& writer) {
   return SaveElement<Figure>(writer, *this, kAttributes, kClassName,
-                             [this](kel::XmlWriter& w) { return m_parts.Save(w); });
+                             [this](kel::XmlWriter& w) { return SaveParts(w); });
 }
 
 bool Figure::Set(std::span<const stStbSecSteelColumn> records, int jointIdTop, int jointIdBottom,
@@ -56,23 +40,11 @@ bool Figure::Set(std::span<const stStbSecSteelColumn> records, int jointIdTop, i
   SetIfGiven(m_sBaseType, szBaseType);
   m_nJointIdTop = jointIdTop;
   m_nJointIdBottom = jointIdBottom;
-  return m_parts.Set(m_pManager, records);
+  return SetParts(records);
 }
-
-bool Figure::AddSame(const stStbSecSteelColumn& record) { return m_parts.AddTo(m_parts.m_same, m_pManager, record); }
-
-bool Figure::AddNotSame(const stStbSecSteelColumn& record) {
-  return m_parts.AddTo(m_parts.m_notSame, m_pManager, record);
-}
-
-bool Figure::AddThreeTypes(const stStbSecSteelColumn& record) {
-  return m_parts.AddTo(m_parts.m_threeTypes, m_pManager, record);
-}
-
-std::vector<CKelStbSecSteelColumnSAbstract*> Figure::GetFigures() const { return m_parts.GetFigures(); }
 
 void Figure::Dump(std::FILE* file) const {
-  m_parts.Dump(file);
+  DumpParts(file);
   WriteCsvLine(file, 4, ElementName, L"base_type", L"joint_id_top", L"joint_id_bottom");
   std::wstring baseType, top, bottom;
   WriteCsvLine(file, 4, L"", FormatUnsetString(baseType, m_sBaseType), FormatUnsetInt(top, m_nJointIdTop),

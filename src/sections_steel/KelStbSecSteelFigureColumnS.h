@@ -1,5 +1,6 @@
 // CKelStbSecSteelFigureColumnS: the ST-Bridge 2.0 steel figure StbSecSteelFigureColumn_S of a steel column section:
 // the joints at its ends and its Same, NotSame and ThreeTypes parts.
+// The Add operations, GetFigures and the part getters come from CKelStbSecSteelFigureSBase.
 #pragma once
 
 #include <climits>
@@ -15,12 +16,14 @@
 #include "sections_steel/KelStbSecSteelColumnSNotSame.h"
 #include "sections_steel/KelStbSecSteelColumnSSame.h"
 #include "sections_steel/KelStbSecSteelColumnSThreeTypes.h"
-#include "sections_steel/KelStbSecSteelFigureParts.h"
+#include "sections_steel/KelStbSecSteelFigureSBase.h"
 
-class CKelStbSecSteelFigureColumnS : public CKelStbElement {
+class CKelStbSecSteelFigureColumnS
+    : public CKelStbSecSteelFigureSBase<stStbSecSteelColumn, CKelStbSecSteelColumnSAbstract,
+                                        CKelStbSecSteelColumnSSame, CKelStbSecSteelColumnSNotSame,
+                                        CKelStbSecSteelColumnSThreeTypes> {
 public:
   explicit CKelStbSecSteelFigureColumnS(CKelStbManager* pManager);
-  // Deletes the Same, then the NotSame, then the ThreeTypes parts.
   ~CKelStbSecSteelFigureColumnS() override;
 
   // The attributes, if any (none is accepted), then the parts in document order within each variant; other
@@ -39,23 +42,9 @@ public:
   // to those the figure holds. False only when a part's Set fails.
   bool Set(std::span<const stStbSecSteelColumn> records, int jointIdTop, int jointIdBottom, const wchar_t* szBaseType);
 
-  // Each creates a part of that variant from the record and appends it; the part's Set's result (true).
-  bool AddSame(const stStbSecSteelColumn& record);
-  bool AddNotSame(const stStbSecSteelColumn& record);
-  bool AddThreeTypes(const stStbSecSteelColumn& record);
-
-  // A new list of the parts (owned by the figure): the first Same part alone when there is one, else every
-  // NotSame part, else every ThreeTypes part.
-  std::vector<CKelStbSecSteelColumnSAbstract*> GetFigures() const;
-
   const std::wstring& GetBaseType() const { return m_sBaseType; }
   int GetJointIdTop() const { return m_nJointIdTop; }
   int GetJointIdBottom() const { return m_nJointIdBottom; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelColumnSSame>>& GetSame() const { return m_parts.m_same; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelColumnSNotSame>>& GetNotSame() const { return m_parts.m_notSame; }
-  const std::vector<std::unique_ptr<CKelStbSecSteelColumnSThreeTypes>>& GetThreeTypes() const {
-    return m_parts.m_threeTypes;
-  }
 
   // The parts' rows, then the figure's header row and value row.
   void Dump(std::FILE* file) const;
@@ -66,7 +55,4 @@ private:
   std::wstring m_sBaseType;
   int m_nJointIdTop = INT_MIN;
   int m_nJointIdBottom = INT_MIN;
-  kel::steel::FigureParts<stStbSecSteelColumn, CKelStbSecSteelColumnSAbstract, CKelStbSecSteelColumnSSame,
-                          CKelStbSecSteelColumnSNotSame, CKelStbSecSteelColumnSThreeTypes>
-      m_parts;
 };

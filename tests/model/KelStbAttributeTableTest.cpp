@@ -355,4 +355,57 @@ TEST(AttributeEngine, OneVersionRulesReadEverywhereAndWriteInTheirVersion) {
   }
 }
 
+// A table that names one attribute twice (read into the first row, as a row written back later would be).
+class CTwice : public CKelStbElement {
+public:
+  explicit CTwice(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+  bool Load(kel::XmlReader& reader) override;
+  bool Save(kel::XmlWriter&) override { return true; }
+  const wchar_t* GetElementName() const override { return L"Twice"; }
+
+  static const KelStbAttribute<CTwice> kAttributes[];
+  int m_nA = INT_MIN;
+  std::wstring m_sFirst;
+  int m_nB = INT_MIN;
+  std::wstring m_sSecond;
+};
+
+const KelStbAttribute<CTwice> CTwice::kAttributes[] = {
+    // field              1.x name    2.0 name     type                write
+    {&CTwice::m_nA,       L"a",       L"a",        ValueKind::Int,     WriteRule::WhenSet},
+    {&CTwice::m_sFirst,   L"name",    L"name",     ValueKind::Text,    WriteRule::WhenSet},
+    {&CTwice::m_nB,       L"b",       L"b",        ValueKind::Int,     WriteRule::WhenSet},
+    {&CTwice::m_sSecond,  nullptr,    L"name",     ValueKind::Text,    WriteRule::WhenSet},
+};
+
+bool CTwice::Load(kel::XmlReader& reader) { return LoadLeaf<CTwice>(*this, kAttributes, reader, L"CTwice"); }
+
+// The search for an attribute's row starts where the last one was found; whatever the order of the
+// attributes, each still lands in the first row of its name.
+TEST(AttributeEngine, AttributesInAnyOrderFindTheFirstRowOfTheirName) {
+  for (const char* version : {"1.4", "2.0"}) {
+    SCOPED_TRACE(version);
+    Fixture f(version);
+    for (const char* xml : {R"(<s b="2" name="n" a="1"/>)", R"(<s a="1" b="2" NAME="n"/>)", R"(<s name="n" b="2" a="1"/>)"}) {
+      CTwice twice(&f.manager);
+      kel::XmlReader reader;
+      reader.OpenMemory(xml, std::strlen(xml));
+      ASSERT_EQ(reader.Read(), kel::XmlReadResult::Ok);
+      ASSERT_TRUE(twice.Load(reader)) << xml;
+      EXPECT_EQ(twice.m_nA, 1) << xml;
+      EXPECT_EQ(twice.m_nB, 2) << xml;
+      EXPECT_EQ(twice.m_sFirst, L"n") << xml;
+      EXPECT_EQ(twice.m_sSecond, L"") << xml;
+    }
+    CSample sample(&f.manager);
+    kel::XmlReader reader;
+    ASSERT_TRUE(LoadSample(sample, R"(<s ad="4" ai="3" name="x" length="2" id="1"/>)", reader));
+    EXPECT_EQ(sample.GetId(), 1);
+    EXPECT_EQ(sample.m_dLength, 2.0);
+    EXPECT_EQ(sample.m_sName, L"x");
+    EXPECT_EQ(sample.m_nAlways, 3);
+    EXPECT_EQ(sample.m_dAlways, 4.0);
+  }
+}
+
 }  // namespace

@@ -35,14 +35,14 @@ TEST(Girder, AttributesByVersion) {
     std::vector<std::wstring> log;
   };
   const Case cases[] = {
-      // 2.0: guid first; the 1.x spellings are unknown; offset is kept but not written, level is written last.
+      // 2.0: guid first; the 1.x spellings are unknown; offset and level are kept but not written.
       {"2.0",
        "<StbGirders><StbGirder id=\"5\" guid=\"G\" name=\"G1\" idNode_start=\"1\" id_node_end=\"2\" "
        "id_section=\"3\" kind_structure=\"S\" offset=\"10\" level=\"20\" thickness_ex_top=\"6\" "
        "thickness_add_left=\"5\" joint_id_start=\"7\"/></StbGirders>",
        "<StbGirder guid=\"G\" id=\"5\" name=\"G1\" id_node_start=\"-2147483648\" id_node_end=\"2\" "
        "rotate=\"0.000000\" id_section=\"3\" kind_structure=\"S\" thickness_add_left=\"5.000000\" "
-       "joint_id_start=\"7\" level=\"20.000000\" />",
+       "joint_id_start=\"7\" />",
        {L"CKelStbGirder::Load 未対応の属性[idNode_start]\n", L"CKelStbGirder::Load 未対応の属性[thickness_ex_top]\n"}},
       // 1.x: guid is read but not written; offset, level and the joint ids are written.
       {"1.4",

@@ -60,9 +60,7 @@ TEST(JointBrace, AddWritesCommonThenOwnAttributesUnderTheirRules) {
        },
        "<KelStbJointBraceBar " + Common("BRACE_BAR") + "thick=\"9.000000\" strength=\"SN400\" " + kBolts +
            "hg_thick=\"6.000000\" hg_length=\"100.000000\" hg_width=\"50.000000\" hg_weld_length=\"30.000000\" "
-           "hg_gus_length=\"20.000000\" hg_strength=\"SS400\" weld_angle=\"0.000000\" steel_angle=\"0.000000\" "
-           "cut_angle=\"0.000000\" weld_lenght=\"0.000000\" steel_lenght=\"0.000000\" "
-           "weld_steel_lenght=\"0.000000\" cut_lenght=\"0.000000\" />"},
+           "hg_gus_length=\"20.000000\" hg_strength=\"SS400\" />"},
       {"plate, plt_type and id_plate first", "<KelStbJointBracePLT ",
        [](CKelStbManager& m) {
          return m.AddJointBracePLT(L"B", L"F", 9, 3, 4, 1.5, L"SN400", 8, 2, 40, kPos, 10, 11, 12, 13, 14, L"S1",
@@ -71,8 +69,7 @@ TEST(JointBrace, AddWritesCommonThenOwnAttributesUnderTheirRules) {
        "<KelStbJointBracePLT " + Common("BRACE_PLT") + "plt_type=\"5\" id_plate=\"6\" thick=\"9.000000\" "
            "strength=\"SN400\" " + kBolts + kPosText +
            "bt_cover_A=\"10.000000\" bt_cover_B=\"11.000000\" bt_cover_t=\"12.000000\" bt_weight=\"13.000000\" "
-           "bt_edge_weight=\"14.000000\" bt_strength=\"S1\" bt_edge_strength=\"S2\" bt_edge_A=\"0.000000\" "
-           "bt_edge_B=\"0.000000\" bt_edge_t=\"0.000000\" />"},
+           "bt_edge_weight=\"14.000000\" bt_strength=\"S1\" bt_edge_strength=\"S2\" />"},
       {"kame", "<KelStbJointBraceKame ",
        [](CKelStbManager& m) { return m.AddJointBraceKame(L"B", L"F", 9, 3, 4, 1.5, L"SN400", 8, 2, 40); },
        "<KelStbJointBraceKame " + Common("BRACE_KAME") + "thick=\"9.000000\" strength=\"SN400\" " + kBolts + "/>"},

@@ -109,8 +109,8 @@ TEST(Manager, VersionCodes) {
     int code;
   };
   const Case cases[] = {
-      {"1.3", 1}, {"1.4", 2}, {"2.0", 3}, {"2.0.2", 3}, {"02.00", 3}, {"2.1", 1}, {"1.40", 1},
-      {"1.04", 2}, {"2", 1},  {"", 1},    {"v2.0", 1},
+      {"1.3", 1}, {"1.4", 2}, {"2.0", 3}, {"2.0.1", 3}, {"2.0.2", 3}, {"02.00", 3}, {"2.1", 3}, {"2.1.0", 3},
+      {"1.40", 1}, {"1.04", 2}, {"2", 1}, {"3.0", 1}, {"", 1}, {"v2.0", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -118,6 +118,16 @@ TEST(Manager, VersionCodes) {
     ASSERT_TRUE(LoadText(manager, std::string("<ST_BRIDGE version=\"") + c.text + "\"/>"));
     EXPECT_EQ(manager.GetVersion(), c.code);
   }
+}
+
+TEST(Manager, LaterVersionsOfTwoReadAndWriteTheTwoNames) {
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"2.1.0\"><StbModel><StbMembers><StbGirders>"
+                                "<StbGirder id=\"5\" id_node_start=\"1\" id_node_end=\"2\"/>"
+                                "</StbGirders></StbMembers></StbModel></ST_BRIDGE>"));
+  const std::string saved = SaveText(manager);
+  EXPECT_NE(saved.find("<ST_BRIDGE version=\"2.1.0\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("id_node_start=\"1\" id_node_end=\"2\""), std::string::npos) << saved;
 }
 
 TEST(Manager, VersionCodeFollowsTheLoadedDocument) {
@@ -143,6 +153,19 @@ TEST(Manager, UnknownChildrenAreLoggedAndSkipped) {
       L"CKelStbCommon::Load 空要素のため終了\n",
   };
   EXPECT_EQ(log.lines, expected);
+}
+
+// With nobody listening to the trace, a skip steps over the subtree by depth alone: an inner element of the
+// same name does not end it, and nothing after it is lost.
+TEST(Manager, SkipWithoutTraceListenerEndsAtItsOwnEndTag) {
+  const kel::TraceSink previous = kel::SetTraceSink(&kel::DiscardTrace);
+  EXPECT_FALSE(kel::IsTraceListened());
+  CKelStbManager manager;
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><Foo><Foo>text<Bar/></Foo><!-- c --></Foo>"
+                                "<StbCommon project_name=\"P\" app_name=\"A\"/></ST_BRIDGE>"));
+  EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
+  kel::SetTraceSink(previous);
+  EXPECT_TRUE(kel::IsTraceListened());
 }
 
 TEST(Manager, RootAndModelChildrenThatAreNotKept) {

@@ -139,5 +139,25 @@ TEST(Codec, LabelsOfTheShiftJisFamilyAreCodePage932) {
   EXPECT_EQ(utf8, "\xc3\xa9");
 }
 
+// Labels that iconv knows but that name no byte encoding of text: their "bytes" would become wide units, code
+// points above U+10FFFF included, or the label would be read cut short at its NUL byte.
+TEST(Codec, LabelsOfWideFormsAreRefused) {
+  const std::string bytes("\x3c\x00\x00\x00\xff\xff\xff\x7f", 8);
+  const std::string labels[] = {"UCS-4", "UCS-4LE", "UTF-32", "UTF-32LE", "WCHAR_T", "INTERNAL",
+                                std::string("UTF-8\0UCS-4", 11), std::string("CP932\0", 6)};
+  for (const std::string& label : labels) {
+    std::string utf8 = "kept";
+    std::wstring decoded = L"kept";
+    EXPECT_FALSE(ConvertToUtf8(label, bytes, utf8)) << label;
+    EXPECT_FALSE(DecodeByLabel(label, bytes, decoded)) << label;
+    EXPECT_EQ(utf8, "kept");
+    EXPECT_EQ(decoded, L"kept");
+  }
+  // The names a byte-order mark gives stay usable.
+  std::string utf8;
+  ASSERT_TRUE(ConvertToUtf8("UTF-16LE", std::string("a\0\xe9\0", 4), utf8));
+  EXPECT_EQ(utf8, "a\xc3\xa9");
+}
+
 }  // namespace
 }  // namespace kel

@@ -147,7 +147,9 @@ TEST(Format, ParseDoubleTakesTheDecimalPrefix) {
   } cases[] = {
       {L"1.5", 1.5},  {L" -2.5e3x", -2500.0}, {L"1,5", 1.0}, {L".5", 0.5},        {L"  +3.", 3.0},
       {L"abc", 0.0},  {L"0x1A", 0.0},         {L"", 0.0},    {L"1e400", HUGE_VAL}, {nullptr, 0.0},
-      {L"2.2250738585072014e-308", DBL_MIN},
+      {L"2.2250738585072014e-308", DBL_MIN}, {L"+-5", 0.0}, {L"-+5", 0.0}, {L"1e-400", 0.0}, {L"-1e400", -HUGE_VAL},
+      {L"4.9e-324", 4.9e-324}, {L"1.\u00b9", 1.0}, {L"-.5e1x", -5.0}, {L"1e", 1.0},
+      {L"0.1000000000000000055511151231257827021181583404541015625000000000000000001", 0.1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.text), c.expected) << (c.text ? c.text : L"(null)");
 }

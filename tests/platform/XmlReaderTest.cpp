@@ -2,13 +2,17 @@
 #include "platform/XmlReader.h"
 
 #include <gtest/gtest.h>
+#include <libxml/globals.h>
+#include <libxml/xmlerror.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/Codec.h"
 #include "platform/Files.h"
 
 namespace kel {
@@ -325,6 +329,71 @@ TEST(XmlReader, OpenFileFailsForMissingFileAndDirectory) {
   EXPECT_FALSE(reader.OpenFile(L"/nonexistent/kel/file.xml"));
   EXPECT_FALSE(reader.OpenFile(KEL_FIXTURE_DIR L""));
   EXPECT_EQ(reader.Read(), XmlReadResult::Error);
+}
+
+std::string Attributes(int count, const std::string& value = "1") {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"" + value + "\"";
+  return text;
+}
+
+// libxml2 compares each attribute of a tag with every one before it; a crowded tag is refused before that.
+TEST(XmlReader, RefusesATagWithTooManyAttributesQuickly) {
+  const std::string crowded = "<r>\n<e" + Attributes(100000) + "/></r>";
+  const auto start = std::chrono::steady_clock::now();
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(crowded.data(), crowded.size()));
+  XmlReadResult last;
+  ReadAll(reader, last);
+  EXPECT_EQ(last, XmlReadResult::Error);
+  EXPECT_EQ(reader.GetErrorText(), L"an element has more than 1000 attributes");
+  EXPECT_EQ(reader.GetLineNumber(), 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // The bound itself is fine, and '=' in values, comments, CDATA, instructions and the document type is no
+  // attribute.
+  const std::string busy = std::string(20, '=');
+  const std::string full = "<!DOCTYPE r [<!ELEMENT r ANY>]><?p " + busy + busy + "?><r" + Attributes(1000, busy) +
+                           "><!--" + Attributes(1001) + "--><![CDATA[" + Attributes(1001) + "]]></r>";
+  XmlReader fine;
+  ASSERT_TRUE(fine.OpenMemory(full.data(), full.size()));
+  std::vector<Node> nodes = ReadAll(fine, last);
+  EXPECT_EQ(last, XmlReadResult::EndOfInput) << ToUtf8(fine.GetErrorText());
+  EXPECT_EQ(nodes.size(), 6u);
+}
+
+int g_hostErrors = 0;
+void HostGenericError(void*, const char*, ...) { ++g_hostErrors; }
+void HostStructuredError(void*, xmlErrorPtr) { ++g_hostErrors; }
+
+// Bytes that libxml2 takes for UCS-4 make it report through the thread's handlers; nothing reaches the host's
+// standard error or its handlers, which it has back when the reader ends.
+TEST(XmlReader, KeepsLibxmlQuietAndGivesTheHostItsHandlersBack) {
+  int hostContext = 0;
+  xmlSetGenericErrorFunc(&hostContext, &HostGenericError);
+  g_hostErrors = 0;
+  testing::internal::CaptureStderr();
+  for (const std::string& bytes : {std::string("<\0\0\0<r/>", 8), std::string("\0\0\0<<r/>", 8),
+                                   std::string("<?xml version=\"1.0\" encoding=\"UCS-4\"?><r/>")}) {
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+    XmlReadResult last;
+    ReadAll(reader, last);
+    EXPECT_EQ(last, XmlReadResult::Error);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(g_hostErrors, 0);
+  EXPECT_EQ(xmlGenericError, &HostGenericError);
+  EXPECT_EQ(xmlGenericErrorContext, &hostContext);
+  xmlSetStructuredErrorFunc(&hostContext, &HostStructuredError);
+  {
+    XmlReader outer;
+    XmlReader inner;
+  }
+  EXPECT_EQ(xmlStructuredError, &HostStructuredError);
+  EXPECT_EQ(xmlStructuredErrorContext, &hostContext);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  xmlSetGenericErrorFunc(nullptr, nullptr);
 }
 
 }  // namespace

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <memory>
 #include <vector>
 
 #include "sections_concrete/KelStbSecFigPileRCExtendedFoot.h"
 #include "sections_concrete/KelStbSecFigPileRCExtendedTop.h"
 #include "sections_concrete/KelStbSecFigPileRCExtendedTopFoot.h"
+#include "sections_concrete/KelStbSecFigPileRCStraight.h"
 #include "sections_concrete/KelStbSecFigPileS.h"
+#include "sections_concrete/KelStbSecFigureCircle.h"
+#include "sections_concrete/KelStbSecFigureContinuous.h"
 #include "sections_concrete/KelStbSecFigureEqiTriangle.h"
 #include "sections_concrete/KelStbSecFigureHaunch.h"
 #include "sections_concrete/KelStbSecFigureOctagon.h"
+#include "sections_concrete/KelStbSecFigureStraight.h"
+#include "sections_concrete/KelStbSecFigureTaper.h"
+#include "sections_concrete/KelStbSecFigureTaperedRect.h"
 #include "sections_concrete/KelStbSecFigureTestSupport.h"
 #include "sections_concrete/KelStbSecFigureTriangle.h"
 
@@ -79,6 +86,33 @@ TEST(SecFigureOutline, ChamferPairs) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(ChamferOf(rect, count), std::vector<double>(8, -1));
   EXPECT_EQ(count, -1);
+}
+
+// An outline asked for its sizes or chamfers without an array writes nothing and answers that it has none.
+TEST(SecFigureOutline, NoArrayGivesNoValues) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbManager* m = manager.get();
+  std::vector<std::unique_ptr<CKelStbSecFigureAbstract>> outlines;
+  outlines.push_back(std::make_unique<CKelStbSecFigureRect>(m, CKelStbSecFigureRect::SFRT_FOUNDATION_RECT));
+  outlines.push_back(std::make_unique<CKelStbSecFigureTriangle>(m, CKelStbSecFigureRect::SFRT_OTHER));
+  outlines.push_back(std::make_unique<CKelStbSecFigureCircle>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureStraight>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureTaper>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureHaunch>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureTaperedRect>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureEqiTriangle>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureOctagon>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigureContinuous>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigPileRCStraight>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigPileRCExtendedFoot>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigPileRCExtendedTop>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigPileRCExtendedTopFoot>(m));
+  outlines.push_back(std::make_unique<CKelStbSecFigPileS>(m, CKelStbSecFigPileS::SEGMENT_STRAIGHT));
+  for (const std::unique_ptr<CKelStbSecFigureAbstract>& outline : outlines) {
+    SCOPED_TRACE(static_cast<int>(outline->GetKind()));
+    EXPECT_EQ(outline->GetSize(nullptr), 0);
+    EXPECT_EQ(outline->GetChamfer(nullptr), -1);
+  }
 }
 
 TEST(SecFigureOutline, EquilateralTriangleFormulas) {

@@ -452,3 +452,51 @@ TEST(RcSection, ColumnReadFrom20HasNoCoverDepths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second figure or bar arrangement child is read into the objects the section holds: the outline read last
+// and the bar sets of the last non-empty arrangement stay.
+TEST(RcSection, RepeatedChildrenAreReadIntoTheSameObjects) {
+  struct Case {
+    const char* what;
+    int version;
+    const char* xml;
+    SEC_FIGURE_ENUM outline;
+    int barSets;
+    SEC_BAR_ARRANGEMENT_ENUM barKind;
+  };
+  const Case cases[] = {
+      {"1.x column", STB_VERSION_14,
+       "<StbSecColumn_RC id=\"1\" name=\"C\"><StbSecFigure><StbSecRect DX=\"600\" DY=\"700\"/></StbSecFigure>"
+       "<StbSecBar_Arrangement><StbSecRect_Column_Same count_main_total=\"4\"/>"
+       "<StbSecRect_Column_Same count_main_total=\"8\"/></StbSecBar_Arrangement>"
+       "<StbSecFigure><StbSecCircle D=\"500\"/></StbSecFigure>"
+       "<StbSecBar_Arrangement><StbSecCircle_Column_Same count_main=\"6\"/></StbSecBar_Arrangement>"
+       "<StbSecBar_Arrangement/></StbSecColumn_RC>",
+       SF_CIRCLE, 1, SBA_CIRCLE_COLUMN_SAME},
+      {"2.0 column", STB_VERSION_20,
+       "<StbSecColumn_RC id=\"1\" name=\"C\"><StbSecFigureColumn_RC><StbSecColumn_RC_Circle D=\"500\"/>"
+       "</StbSecFigureColumn_RC><StbSecBarArrangementColumn_RC><StbSecBarColumn_RC_CircleSame N_main=\"6\"/>"
+       "</StbSecBarArrangementColumn_RC><StbSecFigureColumn_RC><StbSecColumn_RC_Rect width_X=\"600\" "
+       "width_Y=\"700\"/></StbSecFigureColumn_RC><StbSecBarArrangementColumn_RC>"
+       "<StbSecBarColumn_RC_RectSame N_main_total=\"4\"/><StbSecBarColumn_RC_RectSame N_main_total=\"8\"/>"
+       "</StbSecBarArrangementColumn_RC></StbSecColumn_RC>",
+       SF_RECT, 2, SBA_RECT_COLUMN_SAME},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto manager = MakeVersionManager(c.version);
+    CKelStbSecColumnRC column(manager.get());
+    CKelStbSecFigure* figure = column.GetSecFigure();
+    CKelStbSecBarArrangementColumnRC* bars = column.GetSecBarArrangement();
+    ASSERT_TRUE(LoadElementText(column, c.xml));
+    EXPECT_EQ(column.GetSecFigure(), figure);
+    EXPECT_EQ(column.GetSecBarArrangement(), bars);
+    EXPECT_EQ(figure->GetKind(), c.outline);
+    EXPECT_EQ(bars->GetCount(), c.barSets);
+    EXPECT_EQ(bars->GetKind(), c.barKind);
+  }
+}
+
+}  // namespace

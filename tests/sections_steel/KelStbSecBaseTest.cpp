@@ -91,7 +91,7 @@ TEST(SecBaseProduct, DumpsTextsAsTheyAreAndNumbersByTheirUnsetText) {
   CKelStbSecBaseProduct product(manager.get(), SecBaseOwnerKind::ColumnSRC);
   const stStbSecBaseProduct record{L"", L"P-1"};
   product.Set(&record, 50.0);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { product.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { product.Dump(file); }),
             L"StbSecBaseProduct,product_company,product_code,direction_type,height_mortar\n,,P-1,(省略),50.0\n");
 }
 

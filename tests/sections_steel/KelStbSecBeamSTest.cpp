@@ -113,7 +113,7 @@ TEST(SecBeamS, DumpShowsUnsetFlagsAsTrueThenTheSteel) {
   CKelStbSecBeamS section(manager.get());
   const std::vector<stStbSecSteelBeam> records{{L"ALL", L"H-1", L"SN490B", L""}};
   section.Set(4, L"B1", &records, nullptr, L"BEAM", 0, INT_MIN, 0, INT_MIN, INT_MIN);
-  EXPECT_EQ(DumpText([&section](std::FILE* file) { section.Dump(file); }),
+  EXPECT_EQ(DumpRows([&section](std::FILE* file) { section.Dump(file); }),
             L"StbSecBeam_S,id,guid,name,floor,kind_beam,isCanti,isOutIn\n"
             L",4,(省略),B1,(省略),BEAM,FALSE,TRUE\n"
             L"StbSecSteelBeam_S_Straight,pos,pos_name,shape,strength_main,strength_web\n"

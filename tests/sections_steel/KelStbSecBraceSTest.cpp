@@ -56,6 +56,30 @@ TEST(SecBraceS, ReadsBothSteelsAndTheBaseAndWritesTheVersionsOwn) {
   EXPECT_FALSE(LoadElementText(bare, "<StbSecBrace_S></StbSecBrace_S>"));
 }
 
+TEST(SecBraceS, RepeatedFigureAndBaseReadIntoTheOneThere) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbSecBraceS section(manager.get());
+  ASSERT_TRUE(LoadElementText(
+      section,
+      "<StbSecBrace_S id=\"1\" name=\"V\">"
+      "<StbSecSteelFigureBrace_S joint_id_start=\"4\"><StbSecSteelBrace_S_Same shape=\"A\" strength_main=\"S\"/>"
+      "</StbSecSteelFigureBrace_S>"
+      "<StbSecBaseConventional_S height_mortar=\"30\"><StbSecBaseConventional_S_Plate t=\"20\"/>"
+      "</StbSecBaseConventional_S>"
+      "<StbSecSteelFigureBrace_S><StbSecSteelBrace_S_Same shape=\"B\" strength_main=\"S\"/>"
+      "</StbSecSteelFigureBrace_S>"
+      "<StbSecBaseConventional_S height_mortar=\"40\"><StbSecBaseConventional_S_RibPlate A1=\"1\"/>"
+      "</StbSecBaseConventional_S></StbSecBrace_S>"));
+  ASSERT_NE(section.GetSecSteelFigure(false), nullptr);
+  EXPECT_EQ(section.GetSecSteelFigure(false)->GetSame().size(), 2u);
+  EXPECT_EQ(section.GetSecSteelFigure(false)->GetJointIdStart(), 4);
+  CKelStbSecBaseConventional_S* base = section.GetSecBaseConventional(false);
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->GetHeightMortar(), 40.0);
+  EXPECT_NE(base->GetSecBasePlate(false), nullptr);
+  EXPECT_NE(base->GetSecBaseRibPlate(false), nullptr);
+}
+
 TEST(SecBraceS, SetIn20FillsTheFigure) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   const std::vector<stStbSecSteelBrace> one{{L"ALL", L"L-1", L"SS400", L""}};
@@ -86,7 +110,7 @@ TEST(SecBraceS, DumpShowsAnEmptyKindAsUnset) {
   const std::vector<stStbSecSteelBrace> one{{L"ALL", L"L-1", L"SS400", L"SS400"}};
   stStbSecBaseConventionalPlate plate;
   section.Set(3, L"V1", &one, L"3F", nullptr, INT_MIN, INT_MIN, &plate);
-  EXPECT_EQ(DumpText([&section](std::FILE* file) { section.Dump(file); }),
+  EXPECT_EQ(DumpRows([&section](std::FILE* file) { section.Dump(file); }),
             L"StbSecBrace_S,id,guid,name,floor,kind_brace\n"
             L",3,(省略),V1,3F,(省略)\n"
             L"StbSecSteelBrace,pos,shape,strength_main,strength_web\n"

@@ -98,6 +98,48 @@ TEST(SecColumnS, LoadRefusesNoAttributesAndSkipsUnknownChildren) {
   EXPECT_TRUE(failing.GetSecSteelColumns().empty());
 }
 
+// A second figure, base product or base element reads into the child already there: what the first gave and
+// the second lacks stays.
+TEST(SecColumnS, RepeatedSingleChildrenReadIntoTheOneThere) {
+  auto manager = MakeVersionManager(STB_VERSION_20);
+  CKelStbSecColumnS section(manager.get());
+  ASSERT_TRUE(LoadElementText(
+      section,
+      "<StbSecColumn_S id=\"1\" name=\"C\">"
+      "<StbSecSteelFigureColumn_S joint_id_top=\"4\"><StbSecSteelColumn_S_Same shape=\"A\" strength_main=\"S\"/>"
+      "</StbSecSteelFigureColumn_S>"
+      "<StbSecBaseProduct_S product_company=\"M\" product_code=\"P-1\"/>"
+      "<StbSecBaseConventional_S height_mortar=\"30\"><StbSecBaseConventional_S_Plate t=\"20\"/>"
+      "</StbSecBaseConventional_S>"
+      "<StbSecBaseConventionalTop_S><StbSecBaseConventional_S_Plate t=\"12\"/></StbSecBaseConventionalTop_S>"
+      "<StbSecSteelFigureColumn_S joint_id_bottom=\"5\"><StbSecSteelColumn_S_Same shape=\"B\" strength_main=\"S\"/>"
+      "</StbSecSteelFigureColumn_S>"
+      "<StbSecBaseProduct_S product_code=\"P-2\"/>"
+      "<StbSecBaseConventional_S height_mortar=\"40\"><StbSecBaseConventional_S_RibPlate A1=\"1\"/>"
+      "</StbSecBaseConventional_S>"
+      "<StbSecBaseConventionalTop_S><StbSecBaseConventional_S_AnchorBolt N_X=\"2\"/></StbSecBaseConventionalTop_S>"
+      "</StbSecColumn_S>"));
+  CKelStbSecSteelFigureColumnS* figure = section.GetSecSteelFigure(false);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->GetSame().size(), 2u);
+  EXPECT_EQ(figure->GetJointIdTop(), 4);
+  EXPECT_EQ(figure->GetJointIdBottom(), 5);
+  CKelStbSecBaseProduct* product = section.GetSecBaseProduct(false);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->GetProductCompany(), L"M");
+  EXPECT_EQ(product->GetProductCode(), L"P-2");
+  CKelStbSecBaseConventional_S* bottom = section.GetSecBaseConventional(false, false);
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->GetHeightMortar(), 40.0);
+  EXPECT_NE(bottom->GetSecBasePlate(false), nullptr);
+  EXPECT_NE(bottom->GetSecBaseRibPlate(false), nullptr);
+  CKelStbSecBaseConventional_S* top = section.GetSecBaseConventional(false, true);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->GetSecBasePlate(false), nullptr);
+  EXPECT_EQ(top->GetSecBasePlate(false)->GetThick(), 12.0);
+  EXPECT_NE(top->GetSecBaseAnchorBolt(false), nullptr);
+}
+
 const std::vector<stStbSecSteelColumn> kTwoRecords{{L"TOP", L"BX-1", L"BCR295", L""},
                                                    {L"BOTTOM", L"BX-2", L"BCR295", L""}};
 
@@ -218,7 +260,7 @@ TEST(SecColumnS, DumpShowsAnUnsetDirectionAsTrueUnderTheVersionsName) {
   stStbSecBaseConventionalPlate plate;
   section.Set(7, L"C1", &kTwoRecords, nullptr, L"POST", INT_MIN, nullptr, &product, &plate, nullptr, nullptr,
               nullptr, nullptr, nullptr, INT_MIN, INT_MIN);
-  EXPECT_EQ(DumpText([&section](std::FILE* file) { section.Dump(file); }),
+  EXPECT_EQ(DumpRows([&section](std::FILE* file) { section.Dump(file); }),
             L"StbSecColumn_S,id,guid,name,floor,kind_column,direction,base_type\n"
             L",7,(省略),C1,(省略),POST,TRUE,(省略)\n"
             L"StbSecSteelColumn,pos,shape,strength_main,strength_web\n"
@@ -232,7 +274,7 @@ TEST(SecColumnS, DumpShowsAnUnsetDirectionAsTrueUnderTheVersionsName) {
   CKelStbSecColumnS section20(manager20.get());
   section20.Set(7, L"C1", &kTwoRecords, nullptr, nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                 nullptr, nullptr, INT_MIN, INT_MIN);
-  const std::wstring dump = DumpText([&section20](std::FILE* file) { section20.Dump(file); });
+  const std::wstring dump = DumpRows([&section20](std::FILE* file) { section20.Dump(file); });
   EXPECT_EQ(dump.substr(0, dump.find(L'\n', dump.find(L'\n') + 1) + 1),
             L"StbSecColumn_S,id,guid,name,floor,kind_column,isReferenceDirection,base_type\n"
             L",7,(省略),C1,(省略),(省略),TRUE,(省略)\n");

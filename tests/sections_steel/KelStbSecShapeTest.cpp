@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -189,12 +190,108 @@ TEST(SteelShape, DumpRows) {
   channel.Set(L"C1", L"C", 400, DBL_MIN, 5, 7.5, 8, 4, INT_MIN);
   CKelStbSecRollBox box(manager.get());
   box.Set(L"B1", L"BCR", 200, 200, 9, 22.5);
-  EXPECT_EQ(DumpText([&](std::FILE* file) {
+  EXPECT_EQ(DumpRows([&](std::FILE* file) {
               channel.Dump(file);
               box.Dump(file);
             }),
             L"StbSecRoll-C,name,type,A,B,t1,t2,r1,r2,side\n,C1,C,400.0,(省略),5.0,7.5,8.0,4.0,TRUE\n"
             L"StbSecRoll-BOX,name,type,A,B,t,R\n,B1,BCR,200.0,200.0,9.0,22.5\n");
+}
+
+// Every kind, filled through the library's add operation with distinct values: the attributes written (names,
+// order, values), the dimensions GetDims gives back in order, each dimension taking part in the match test,
+// the generated name from the same values, and the written element read back into the same fields.
+TEST(SteelShape, EveryKindAgreesAcrossAddSaveGetDimsMatchNameAndLoad) {
+  using Add = std::function<void(CKelStbSecSteel&)>;
+  struct KindCase {
+    int kind;
+    Add add;
+    const wchar_t* type;
+    int dimCount;
+    int side;
+    std::string saved;
+    const wchar_t* name;
+  };
+  const KindCase cases[] = {
+      {SEC_ROLL_H, [](CKelStbSecSteel& l) { l.AddSecRollH(L"n", L"H", 101, 102, 103, 104, 105); }, L"H", 5, INT_MIN,
+       "<StbSecRoll-H name=\"n\" type=\"H\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" "
+       "r=\"105.000000\" />",
+       L"H-101x102x103x104x105"},
+      {SEC_BUILD_H, [](CKelStbSecSteel& l) { l.AddSecBuildH(L"n", 101, 102, 103, 104); }, L"", 4, INT_MIN,
+       "<StbSecBuild-H name=\"n\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" />",
+       L"BH-101x102x103x104"},
+      {SEC_ROLL_BOX, [](CKelStbSecSteel& l) { l.AddSecRollBox(L"n", L"BCR", 101, 102, 103, 104); }, L"BCR", 4,
+       INT_MIN,
+       "<StbSecRoll-BOX name=\"n\" type=\"BCR\" A=\"101.000000\" B=\"102.000000\" t=\"103.000000\" R=\"104.000000\" />",
+       L"BCR-101x102x103x104"},
+      {SEC_BUILD_BOX, [](CKelStbSecSteel& l) { l.AddSecBuildBox(L"n", 101, 102, 103, 104); }, L"", 4, INT_MIN,
+       "<StbSecBuild-BOX name=\"n\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" />",
+       L"BBOX-101x102x103x104"},
+      {SEC_PIPE, [](CKelStbSecSteel& l) { l.AddSecPipe(L"n", 101, 102); }, L"", 2, INT_MIN,
+       "<StbSecPipe name=\"n\" D=\"101.000000\" t=\"102.000000\" />", L"PIPE-101x102"},
+      {SEC_ROLL_T, [](CKelStbSecSteel& l) { l.AddSecRollT(L"n", L"T", 101, 102, 103, 104, 105); }, L"T", 5, INT_MIN,
+       "<StbSecRoll-T name=\"n\" type=\"T\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" "
+       "r=\"105.000000\" />",
+       L"T-101x102x103x104x105"},
+      {SEC_ROLL_C, [](CKelStbSecSteel& l) { l.AddSecRollC(L"n", L"C", 101, 102, 103, 104, 105, 106, 1); }, L"C", 6, 1,
+       "<StbSecRoll-C name=\"n\" type=\"C\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" "
+       "r1=\"105.000000\" r2=\"106.000000\" side=\"TRUE\" />",
+       L"C-101x102x103x104x105x106_1"},
+      {SEC_ROLL_L, [](CKelStbSecSteel& l) { l.AddSecRollL(L"n", L"L", 101, 102, 103, 104, 105, 106, 0); }, L"L", 6, 0,
+       "<StbSecRoll-L name=\"n\" type=\"L\" A=\"101.000000\" B=\"102.000000\" t1=\"103.000000\" t2=\"104.000000\" "
+       "r1=\"105.000000\" r2=\"106.000000\" side=\"FALSE\" />",
+       L"L-101x102x103x104x105x106_0"},
+      {SEC_ROLL_LIP_C, [](CKelStbSecSteel& l) { l.AddSecRollLipC(L"n", L"C", 101, 102, 103, 104, 1); }, L"C", 4, 1,
+       "<StbSecRoll-LipC name=\"n\" type=\"C\" H=\"101.000000\" A=\"102.000000\" C=\"103.000000\" t=\"104.000000\" "
+       "side=\"TRUE\" />",
+       L"LipC-101x102x103x104_1"},
+      {SEC_ROLL_FB, [](CKelStbSecSteel& l) { l.AddSecRollFB(L"n", 101, 102); }, L"", 2, INT_MIN,
+       "<StbSecRoll-FB name=\"n\" B=\"101.000000\" t=\"102.000000\" />", L"FB-101x102"},
+      {SEC_ROLL_BAR, [](CKelStbSecSteel& l) { l.AddSecRollBar(L"n", 101); }, L"", 1, INT_MIN,
+       "<StbSecRoll-Bar name=\"n\" R=\"101.000000\" />", L"Bar-101"},
+      {SEC_ROLL_LIGHT_C, [](CKelStbSecSteel& l) { l.AddSecRollLightC(L"n", L"C", 101, 102, 103, 104, 105, 0); }, L"C",
+       5, 0,
+       "<KelStbSecRoll-LightC name=\"n\" type=\"C\" H=\"101.000000\" A=\"102.000000\" B=\"103.000000\" "
+       "t=\"104.000000\" r=\"105.000000\" side=\"FALSE\" />",
+       L"LightC-101x102x103x104x105_0"},
+  };
+  auto manager = MakeVersionManager(STB_VERSION_14);
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CKelStbSecSteel library(manager.get());
+    c.add(library);
+    CKelStbSecAbstract* shape = library.FindSecSteel(L"n");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetShapeKind(), c.kind);
+    EXPECT_EQ(SavedFlat(*shape), c.saved);
+
+    std::vector<double> dims(6, -1.0);
+    std::wstring type = L"before";
+    int side = 7;
+    shape->GetDims(type, std::span<double>(dims), side);
+    for (int i = 0; i < c.dimCount; ++i) EXPECT_EQ(dims[i], 101.0 + i) << i;
+    if (c.kind != SEC_ROLL_FB) {
+      EXPECT_EQ(type, c.type);
+    }
+    EXPECT_EQ(side, SecSteelHasSide(c.kind) ? c.side : 7);
+
+    dims.resize(c.dimCount);
+    EXPECT_TRUE(shape->IsSame(c.type, std::span<const double>(dims), c.side));
+    for (int i = 0; i < c.dimCount; ++i) {
+      std::vector<double> near = dims;
+      near[i] += 0.01;
+      EXPECT_TRUE(shape->IsSame(c.type, std::span<const double>(near), c.side)) << i;
+      near[i] += 0.01;
+      EXPECT_FALSE(shape->IsSame(c.type, std::span<const double>(near), c.side)) << i;
+    }
+
+    CKelStbSecSteel generated(manager.get());
+    EXPECT_EQ(generated.FindSecSteelName(c.kind, c.type, std::span<const double>(dims), c.side), c.name);
+
+    CKelStbSecSteel loaded(manager.get());
+    ASSERT_TRUE(LoadElementText(loaded, "<StbSecSteel>" + c.saved + "</StbSecSteel>"));
+    EXPECT_EQ(loaded.FindSecSteelName(c.kind, c.type, std::span<const double>(dims), c.side), L"n");
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(SteelEntry, RecordWithoutWebGradeWritesNoneAndDumpsItUnset) {
   EXPECT_EQ(beam.GetPos(), L"END");
   EXPECT_EQ(beam.GetStrengthWeb(), L"");
   EXPECT_EQ(SavedFlat(beam), "<StbSecSteelBeam pos=\"END\" shape=\"H-2\" strength_main=\"SN400\" />");
-  EXPECT_EQ(DumpText([&beam](std::FILE* file) { beam.Dump(file); }),
+  EXPECT_EQ(DumpRows([&beam](std::FILE* file) { beam.Dump(file); }),
             L"StbSecSteelBeam,pos,shape,strength_main,strength_web\n,END,H-2,SN400,(省略)\n");
 }
 
@@ -63,7 +63,7 @@ TEST(SteelEntry, CftEntryHasNoWebGrade) {
   EXPECT_EQ(SavedFlat(entry), "<StbSecSteelColumn_CFT pos=\"ALL\" shape=\"P-1\" strength_main=\"STK400\" />");
   entry.Set({L"", L"", L""});
   EXPECT_EQ(SavedFlat(entry), "<StbSecSteelColumn_CFT pos=\"\" shape=\"\" strength_main=\"\" />");
-  EXPECT_EQ(DumpText([&entry](std::FILE* file) { entry.Dump(file); }),
+  EXPECT_EQ(DumpRows([&entry](std::FILE* file) { entry.Dump(file); }),
             L"StbSecSteelColumn_CFT,pos,shape,strength_main\n,,,\n");
 }
 

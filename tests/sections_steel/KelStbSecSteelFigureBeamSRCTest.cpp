@@ -1,5 +1,5 @@
-// Tests of the SRC beam steel figure: the arrangement Set builds, offset and level by the band, the position
-// lookup, parts written grouped by arrangement, the dump.
+// Tests of the SRC beam steel figure (the arrangements Set builds and the position lookup are tested with the
+// S figure's): appending, offset and level by the band, parts written grouped by arrangement, the dump.
 #include "sections_steel/KelStbSecSteelFigureBeamSRC.h"
 
 #include <gtest/gtest.h>
@@ -8,63 +8,10 @@
 
 namespace {
 
-std::vector<stStbSecSteelBeam> Records(int count) {
-  std::vector<stStbSecSteelBeam> records;
-  for (int i = 1; i <= count; ++i)
-    records.push_back({L"P" + std::to_wstring(i), L"H-" + std::to_wstring(i), L"SN490B", L""});
-  return records;
-}
-
-struct SetCase {
-  int records;
-  int kind;
-  // Parts made: Straight, Taper, Joint, Haunch, FiveTypes.
-  size_t straight, taper, joint, haunch, fiveTypes;
-};
-
-void PrintTo(const SetCase& c, std::ostream* os) { *os << c.records << " records, kind " << c.kind; }
-
-class FigureBeamSRCSet : public testing::TestWithParam<SetCase> {};
-
-TEST_P(FigureBeamSRCSet, BuildsTheArrangementFromTheRecordsAndKind) {
-  const SetCase& c = GetParam();
-  RecordingLog log;
-  auto manager = MakeVersionManager(STB_VERSION_20, &log);
-  CKelStbSecSteelFigureBeamSRC figure(manager.get());
-  const std::vector<stStbSecSteelBeam> records = Records(c.records);
-  ASSERT_TRUE(figure.Set(&records, c.kind, 7, INT_MIN));
-  EXPECT_EQ(figure.GetStraights().size(), c.straight);
-  EXPECT_EQ(figure.GetTapers().size(), c.taper);
-  EXPECT_EQ(figure.GetJoints().size(), c.joint);
-  EXPECT_EQ(figure.GetHaunches().size(), c.haunch);
-  EXPECT_EQ(figure.GetFiveTypes().size(), c.fiveTypes);
-  if (!figure.GetStraights().empty()) {
-    EXPECT_EQ(figure.GetStraights()[0]->GetPos(), L"P1");
-  }
-  for (size_t i = 0; i < figure.GetFiveTypes().size(); ++i)
-    EXPECT_EQ(figure.GetFiveTypes()[i]->GetShape(), L"H-" + std::to_wstring(i + 1));
-  EXPECT_EQ(figure.GetJointIdStart(), 7);
-  EXPECT_EQ(figure.GetJointIdEnd(), INT_MIN);
-  EXPECT_TRUE(log.lines.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FigureBeamSRCSet,
-                         testing::ValuesIn(std::vector<SetCase>{
-                             {0, 1, 0, 0, 0, 0, 0},
-                             {1, 3, 1, 0, 0, 0, 0},
-                             {3, 0, 1, 0, 0, 0, 0},
-                             {6, 1, 0, 0, 0, 0, 5},
-                             {2, 1, 0, 2, 0, 0, 0},
-                             {2, 3, 0, 0, 0, 2, 0},
-                             {2, 2, 0, 0, 2, 0, 0},
-                             {2, 7, 0, 0, 2, 0, 0},
-                             {2, 4, 0, 0, 0, 0, 2},
-                         }));
-
 TEST(SecSteelFigureBeamSRC, SetAppendsAndANullListAddsNothing) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecSteelFigureBeamSRC figure(manager.get());
-  const std::vector<stStbSecSteelBeam> records = Records(2);
+  const std::vector<stStbSecSteelBeam> records = BeamRecords(2);
   ASSERT_TRUE(figure.Set(&records, 2, INT_MIN, INT_MIN));
   ASSERT_TRUE(figure.Set(&records, 2, 1, 2));
   EXPECT_EQ(figure.GetJoints().size(), 4u);
@@ -96,26 +43,12 @@ TEST(SecSteelFigureBeamSRC, OffsetAndLevelOutsideTheBandAndPartsGrouped) {
   EXPECT_TRUE(figure.GetHaunches().empty());
 }
 
-TEST(SecSteelFigureBeamSRC, FindByPosLooksOnlyIntoTheFirstListThatHasParts) {
-  auto manager = MakeVersionManager(STB_VERSION_20);
-  CKelStbSecSteelFigureBeamSRC figure(manager.get());
-  figure.AddJoint({L"START", L"H1", L"A", L""});
-  figure.AddJoint({L"END", L"H2", L"A", L""});
-  figure.AddTaper({L"CENTER", L"H3", L"A", L""});
-  EXPECT_EQ(figure.FindByPos(L"CENTER"), nullptr);
-  EXPECT_EQ(figure.FindByPos(L"END"), figure.GetJoints()[1].get());
-  EXPECT_EQ(figure.FindByPos(L"end"), nullptr);
-  EXPECT_EQ(figure.FindByPos(nullptr), nullptr);
-  figure.AddStraight({L"", L"H0", L"A", L""});
-  EXPECT_EQ(figure.FindByPos(nullptr), figure.GetStraights()[0].get());
-}
-
 TEST(SecSteelFigureBeamSRC, DumpsPartsThenItsOwnRows) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecSteelFigureBeamSRC figure(manager.get());
-  const std::vector<stStbSecSteelBeam> records = Records(1);
+  const std::vector<stStbSecSteelBeam> records = BeamRecords(1);
   figure.Set(&records, 0, INT_MIN, 5);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelBeam_SRC_Straight,pos,pos_name,shape,strength_main,strength_web\n"
             L",P1,(省略),H-1,SN490B,(省略)\n"
             L"StbSecSteelFigureBeam_SRC,offset,level,joint_id_start,joint_id_end\n,0.0,0.0,(省略),5\n");

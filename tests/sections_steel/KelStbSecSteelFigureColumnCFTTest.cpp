@@ -67,7 +67,7 @@ TEST(SecSteelFigureColumnCFT, DumpsPartsFirst) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecSteelFigureColumnCFT figure(manager.get());
   figure.AddSame({L"", L"P0", L"STK490"});
-  EXPECT_EQ(DumpText([&](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelColumn_CFT_Same,pos,shape,strength\n,(省略),P0,STK490\n"
             L"StbSecSteelFigureColumn_CFT,base_type\n,(省略)\n");
 }

@@ -100,7 +100,7 @@ TEST(SecSteelFigureColumnSRC, UnsetFigureSavesEmptyAndDumpsOwnRowsFirst) {
                                              "<StbSecSteelColumn_SRC_NotSame pos=\"TOP\">"
                                              "<StbSecColumn_SRC_NotSameShapeT shape_H=\"H1\"/>"
                                              "</StbSecSteelColumn_SRC_NotSame>")));
-  EXPECT_EQ(DumpText([&](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelFigureColumn_SRC,base_type,joint_id_top,joint_id_bottom,length_embedded\n"
             L",(省略),(省略),(省略),(省略)\n"
             L"StbSecColumn_SRC_NotSameShapeT,direction_type,shape_H,shape_T,strength_main_H,strength_web_H,"

@@ -113,12 +113,12 @@ TEST(SteelFigure, DumpRows) {
   auto manager = MakeVersionManager(STB_VERSION_20);
   CKelStbSecSteelFigureColumnS figure(manager.get());
   figure.Set(std::vector<stStbSecSteelColumn>{{L"", L"H-1", L"SN400", L""}}, 3, INT_MIN, nullptr);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { figure.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { figure.Dump(file); }),
             L"StbSecSteelColumn_S_Same,pos,shape,strength_main,strength_web\n,(省略),H-1,SN400,(省略)\n"
             L"StbSecSteelFigureColumn_S,base_type,joint_id_top,joint_id_bottom\n,(省略),3,(省略)\n");
   CKelStbSecSteelFigureBraceS brace(manager.get());
   brace.Set(std::vector<stStbSecSteelBrace>{}, INT_MIN, 9);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { brace.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { brace.Dump(file); }),
             L"StbSecSteelFigureBrace_S,joint_id_start,joint_id_end\n,(省略),9\n");
 }
 

@@ -187,7 +187,7 @@ TEST(SteelLibrary, DumpShowsOneHeaderForARunOfOneKind) {
   library.AddSecRollBar(L"B1", 22);
   library.AddSecPipe(L"P1", 100, DBL_MIN);
   library.AddSecRollBar(L"B2", 25);
-  EXPECT_EQ(DumpText([&](std::FILE* file) { library.Dump(file); }),
+  EXPECT_EQ(DumpRows([&](std::FILE* file) { library.Dump(file); }),
             L"StbSecPipe,name,D,t\n,P1,100.0,(省略)\nStbSecRoll-Bar,name,R\n,B1,22.0\n,B2,25.0\n");
 }
 

@@ -1,49 +1,34 @@
-// Helpers of the steel section tests: one element read and written on its own, flattened to one line, and
-// the dump rows of an element decoded.
+// Helpers of the steel section tests (the concrete section tests use them too): one element read and written
+// on its own, flattened to one line, the dump rows decoded, and beam steel records. Flattening and decoding
+// are those of the grid and member tests, under the names the section tests call.
 #pragma once
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "core/KelStbDumpRows.h"
 #include "core/KelStbElementTestSupport.h"
 #include "core/KelStbTestSupport.h"
-#include "platform/Codec.h"
+#include "members/KelStbBeamTestSupport.h"
+#include "sections_steel/KelStbSecSteelBeam.h"
 
 // The saved text without line ends and indentation.
-inline std::string FlatText(const std::string& saved) {
-  std::string flat;
-  bool lineStart = false;
-  for (char c : saved) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      lineStart = true;
-      continue;
-    }
-    if (lineStart && c == ' ') continue;
-    lineStart = false;
-    flat += c;
-  }
-  return flat;
-}
+inline std::string FlatText(const std::string& saved) { return Flat(saved); }
 
 template <class E>
 std::string SavedFlat(E& element) {
-  return FlatText(SaveElementText(element));
+  return Flat(SaveElementText(element));
 }
 
 // What the dump callback writes through the row writer, decoded; the remembered header is reset first.
 template <class DumpFn>
 std::wstring DumpText(DumpFn dump) {
-  ResetCsvHeader();
-  std::FILE* file = std::tmpfile();
-  if (!file) return L"<no file>";
-  dump(file);
-  std::string bytes;
-  std::rewind(file);
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
-  std::fclose(file);
-  std::wstring text;
-  if (!kel::DecodeCp932(bytes, text)) return L"<not CP932>";
-  return text;
+  return DumpRows(dump);
+}
+
+// count beam steel records, the i-th (from 1) at pos "Pi" of shape "H-i" in SN490B.
+inline std::vector<stStbSecSteelBeam> BeamRecords(int count) {
+  std::vector<stStbSecSteelBeam> records;
+  for (int i = 1; i <= count; ++i)
+    records.push_back({L"P" + std::to_wstring(i), L"H-" + std::to_wstring(i), L"SN490B", L""});
+  return records;
 }
