@@ -72,7 +72,7 @@ class Table:
                 self.need(cells, 5, where)
                 cls, native, field, header, kind = cells
                 kind, _, base = kind.partition(":")
-                if kind not in ("view", "element", "plain", "facade") or (base and kind != "element"):
+                if kind not in ("view", "shared", "element", "plain", "facade") or (base and kind != "element"):
                     sys.exit(f"{where}: unknown kind {cells[4]}")
                 self.views[cls] = dict(native=native, field=field, header=header, kind=kind, base=base or None)
                 self.order.append(cls)
@@ -165,9 +165,9 @@ def write_cpp(table, out):
         header.append(f"{signature};")
         source.append(f"{signature} {{")
         source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
-        for ptype, pname in method["params"]:
-            if ptype in TEXT_PARAMS:
-                source.append(f"  const TextArg {pname}_({pname});")
+        # The text copies are made inside the guard: running out of memory there gives the fallback.
+        copies = "".join(f"const TextArg {pname}_({pname}); " for ptype, pname in method["params"]
+                         if ptype in TEXT_PARAMS)
         call = native_expression(method, view["native"])
         if result == "void":
             body = f"{call};"
@@ -180,9 +180,9 @@ def write_cpp(table, out):
         else:
             body = f"return {call};"
         if fallback is None:
-            source.append(f"  Guard([&] {{ {body} }});")
+            source.append(f"  Guard([&] {{ {copies}{body} }});")
         else:
-            source.append(f"  return Guard([&]() -> {ctype} {{ {body} }}, {fallback});")
+            source.append(f"  return Guard([&]() -> {ctype} {{ {copies}{body} }}, {fallback});")
         source.append("}")
         source.append("")
     for lst in table.lists:
@@ -216,10 +216,11 @@ def write_cpp(table, out):
         header.append(f"{signature};")
         source.append(f"{signature} {{")
         source.append(f"  auto* self = static_cast<{view['native']}*>(pSelf);")
-        source.append("  const TextArg key(szKey);")
-        source.append("  const TextArg identifier(szIdentifier);")
-        source.append("  return Guard([&]() -> void* { return kel::managed::ToHandle("
-                      "self->GetExtProperty(key.Get(), identifier.Get())); }, nullptr);")
+        source.append("  return Guard([&]() -> void* {")
+        source.append("    const TextArg key(szKey);")
+        source.append("    const TextArg identifier(szIdentifier);")
+        source.append("    return kel::managed::ToHandle(self->GetExtProperty(key.Get(), identifier.Get()));")
+        source.append("  }, nullptr);")
         source.append("}")
         source.append("")
     header += ["}", ""]
@@ -267,7 +268,8 @@ def write_cs(table, out):
             lines.append(f"public partial class {cls} {{")
         else:
             derived = view["base"]
-            base = {"view": " : IDisposable", "element": " : CKelStbElementCLI", "plain": ""}[kind]
+            base = {"view": " : IDisposable", "shared": " : IDisposable", "element": " : CKelStbElementCLI",
+                    "plain": ""}[kind]
             if derived:
                 base = f" : {derived}"
             # A derived view hides the base view's pointer accessors with its own.
@@ -297,13 +299,15 @@ def write_cs(table, out):
                 lines.append("  private bool m_bDisposed;")
                 lines.append(f"  internal {hides}HandleRef Native {{")
                 lines.append("    get {")
-                lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
+                # A shared view is handed out again after a host disposed it: only its facade's end ends it.
+                if kind != "shared":
+                    lines.append(f"      if (m_bDisposed) throw new ObjectDisposedException(\"{cls}\");")
                 lines.append("      m_hOwner.ThrowIfDisposed();")
                 lines.append(f"      return new HandleRef(m_hOwner, {field});")
                 lines.append("    }")
                 lines.append("  }")
                 lines.append("  partial void OnDisposing();")
-                if kind == "view":
+                if kind in ("view", "shared"):
                     lines.append("  public void Dispose() {")
                     lines.append("    Dispose(true);")
                     lines.append("    GC.SuppressFinalize(this);")

@@ -29,6 +29,17 @@ constexpr const wchar_t* kPileRcParentTag = L"StbSecPile_RC";
 
 using Rect = CKelStbSecFigureRect;
 using Segment = CKelStbSecFigPileS;
+
+// The steel pile segment type whose element name this is; false for any other name.
+bool FindSegmentType(const std::wstring& name, Segment::enSegmentType& type) {
+  for (Segment::enSegmentType candidate :
+       {Segment::SEGMENT_STRAIGHT, Segment::SEGMENT_ROTATIONAL, Segment::SEGMENT_TAPER}) {
+    if (!IsSameName(name, Segment::ElementNameOf(candidate))) continue;
+    type = candidate;
+    return true;
+  }
+  return false;
+}
 }  // namespace
 
 CKelStbSecFigure::CKelStbSecFigure(CKelStbManager* pManager, const wchar_t* parentTag, enSecFigType parentKind)
@@ -73,6 +84,10 @@ bool CKelStbSecFigure::Load(kel::XmlReader& reader) {
 }
 
 bool CKelStbSecFigure::Load13(const std::wstring& name, kel::XmlReader& reader) {
+  // A steel pile section writes its segments in every version; a 1.x document reads them back, so that they
+  // survive a save and a load.
+  Segment::enSegmentType segment;
+  if (m_nParentKind == SFT_PILE_S && FindSegmentType(name, segment)) return LoadSegment(segment, reader);
   if (IsSameName(name, Rect::ElementName13))
     return LoadOutline(std::make_unique<Rect>(m_pManager, Rect::SFRT_OTHER), reader);
   if (IsSameName(name, CKelStbSecFigureCircle::ElementName13))
@@ -148,8 +163,8 @@ bool CKelStbSecFigure::Load20PileRc(const std::wstring& name, kel::XmlReader& re
 }
 
 bool CKelStbSecFigure::Load20PileS(const std::wstring& name, kel::XmlReader& reader) {
-  for (Segment::enSegmentType type : {Segment::SEGMENT_STRAIGHT, Segment::SEGMENT_ROTATIONAL, Segment::SEGMENT_TAPER})
-    if (IsSameName(name, Segment::ElementNameOf(type))) return LoadSegment(type, reader);
+  Segment::enSegmentType segment;
+  if (FindSegmentType(name, segment)) return LoadSegment(segment, reader);
   return SkipUnknown(L"Load20PileS", name, reader);
 }
 

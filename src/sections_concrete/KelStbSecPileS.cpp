@@ -31,12 +31,12 @@ bool CKelStbSecPileS::Load(kel::XmlReader& reader) {
     if (m_pManager) m_pManager->LogPrintf(L"CKelStbSecPileS::Load未対応の属性[%s]\n", name.c_str());
     return true;
   };
-  // The steel pile figure exists only in 2.0, under the figure's element name.
-  const bool is20 = kel::members::IsVersion20(m_pManager);
+  // The figure is read under its element name of the document's version. Save writes it in every version, so
+  // a 1.x document reads it back too: otherwise the segments of a 1.x file would be lost on the next load.
   return LoadContainerWithAttributes<CKelStbSecPileS>(
       *this, kAttributes, reader, kClassName,
-      [this, is20](const std::wstring& name, kel::XmlReader& child) {
-        if (!is20 || !IsSameName(name, m_pFigure->GetElementName())) return ChildResult::Unknown;
+      [this](const std::wstring& name, kel::XmlReader& child) {
+        if (!IsSameName(name, m_pFigure->GetElementName())) return ChildResult::Unknown;
         return m_pFigure->Load(child) ? ChildResult::Loaded : ChildResult::Failed;
       },
       L"Load", unknownAttribute);

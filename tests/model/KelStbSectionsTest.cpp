@@ -723,3 +723,22 @@ TEST(SectionCreation, ShapesGoToTheOneLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// A steel pile made through the manager keeps its segment through a save and a load, in 1.x as in 2.0.
+TEST(SectionCreation, SteelPileSegmentsSurviveASaveAndALoad) {
+  for (const char* version : {"1.4", "2.0"}) {
+    SCOPED_TRACE(version);
+    CKelStbManager manager;
+    ASSERT_TRUE(LoadText(manager, GridDocument(version, "")));
+    ASSERT_GT(manager.AddSecPileS(L"P1", 10000, 600, 12, L"SKK400"), 0);
+    const std::string saved = SaveText(manager);
+    ASSERT_NE(saved.find("StbSecPile_S_Straight"), std::string::npos);
+    CKelStbManager again;
+    ASSERT_TRUE(LoadText(again, saved));
+    EXPECT_EQ(SaveText(again), saved);
+  }
+}
+
+}  // namespace
