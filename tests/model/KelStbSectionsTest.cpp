@@ -653,6 +653,19 @@ TEST(SectionCreation, TheShortRcColumnFormFindsItselfByItsCover) {
   double sizes[4] = {};
   EXPECT_EQ(section.GetSecFigure()->GetSize(sizes), 2);
   EXPECT_EQ(sizes[1], 600.0);
+
+  // A 2.0 section keeps no cover depths: only unset covers find it.
+  CKelStbManager current;
+  ASSERT_TRUE(LoadText(current, GridDocument("2.0", "")));
+  const int next = current.AddSecColumnRC(L"C1", size, 50.0, L"1F", L"COLUMN");
+  ASSERT_NE(next, -1);
+  auto find = [&](double cover) {
+    return current.FindSecColumnRC(L"C1", L"", L"", L"1F", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, cover, cover, cover, cover, nullptr, DBL_MIN,
+                                   DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN);
+  };
+  EXPECT_EQ(find(50.0), -1);
+  EXPECT_EQ(find(DBL_MIN), next);
 }
 
 TEST(SectionCreation, NullArgumentsAreNotGiven) {
