@@ -27,7 +27,7 @@ PARAM_TYPES = {
     # The steel shape kind crosses as its number.
     "SEC_STEEL_ENUM_CLI": ("int32_t", "int", "(int){}", "SEC_STEEL_ENUM_CLI"),
 }
-TEXT_PARAMS = {t for t, spec in PARAM_TYPES.items() if spec[0] == "const char16_t*"}
+TEXT_PARAMS = {t for t, types in PARAM_TYPES.items() if types[0] == "const char16_t*"}
 # Managed result type -> (C result type, C# P/Invoke result type, value returned when the native call throws).
 RESULT_TYPES = {
     "void": ("void", "void", None),
