@@ -25,4 +25,6 @@ public:
   virtual CKelStbNode* GetNode(int nId) = 0;
   // The name of the section of that kind and id, or null when the document holds none.
   virtual const wchar_t* FindSectionName(SectionLabelKind kind, int nId) = 0;
+  // A section's id or name may have changed: the catalogue that holds it brings its look-ups up to date.
+  virtual void NoteSectionChanged(const CKelStbElement* pSection) { (void)pSection; }
 };

@@ -29,6 +29,10 @@ void CKelStbManager::AttachDocument(std::unique_ptr<CKelStbDocument> pDocument) 
 
 int CKelStbManager::GetVersion() const { return m_pDocument ? m_pDocument->GetVersionCode() : 0; }
 
+void CKelStbManager::NoteSectionChanged(const CKelStbElement* pSection) {
+  if (m_pDocument) m_pDocument->NoteSectionChanged(pSection);
+}
+
 int CKelStbManager::NextId() {
   // A loaded element may carry the largest id there is; the counter then has nothing left to give.
   if (m_nLastId == INT_MAX) return -1;

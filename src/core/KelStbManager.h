@@ -12,6 +12,7 @@
 
 class CKelLogOut;
 class CKelStbDocument;
+class CKelStbElement;
 class CKelStbRoot;
 class CKelStbExtProperty;
 class CKelStbExtObject;
@@ -74,6 +75,9 @@ public:
   CKelStbExtProperty* GetExtProperty(const wchar_t* szObjectName, int nObjectId, const wchar_t* szKey,
                                      const wchar_t* szIdentifier);
   const std::wstring& GetDefaultExtIdentifier() const { return m_sDefaultExtIdentifier; }
+  // Called by a section whose Set may have changed its id or name, so that the catalogue holding it finds it
+  // under the new ones.
+  void NoteSectionChanged(const CKelStbElement* pSection);
 
   // Document.
 

@@ -84,6 +84,10 @@ const wchar_t* CKelStbRoot::FindSectionName(SectionLabelKind kind, int nId) {
   return nullptr;
 }
 
+void CKelStbRoot::NoteSectionChanged(const CKelStbElement* pSection) {
+  if (CKelStbSections* sections = m_pModel->FindSections()) sections->NoteSectionChanged(pSection);
+}
+
 bool CKelStbRoot::Load(kel::XmlReader& reader) {
   const bool empty = reader.IsEmptyElement();
   if (!LoadAttributes<CKelStbRoot>(*this, kAttributes, reader, kClassName)) return false;

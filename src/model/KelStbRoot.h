@@ -35,6 +35,7 @@ public:
                                       const wchar_t* szIdentifier) override;
   CKelStbNode* GetNode(int nId) override;
   const wchar_t* FindSectionName(SectionLabelKind kind, int nId) override;
+  void NoteSectionChanged(const CKelStbElement* pSection) override;
 
   // Owned by the root; never null.
   CKelStbCommon* GetCommon() const { return m_pCommon.get(); }

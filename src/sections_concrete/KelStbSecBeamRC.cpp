@@ -113,6 +113,8 @@ bool CKelStbSecBeamRC::Set(int id, const wchar_t* name, std::unique_ptr<CKelStbS
                            double centerReinforcementTop, double centerReinforcementBottom) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   if (pFigure) m_pFigure = std::move(pFigure);
   if (pBarArrangement) m_pBarArrangement = std::move(pBarArrangement);
   SetIfGiven(m_sFloor, floor);

@@ -54,6 +54,8 @@ bool CKelStbSecBeamSRC::Set(int id, const wchar_t* name, const std::vector<stStb
                             int isFoundation, int figureKind, int jointIdStart, int jointIdEnd) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   if (!GetSecSteelFigure(true)->Set(&records, figureKind, jointIdStart, jointIdEnd)) return false;
   SetIfGiven(m_sFloor, floor);
   SetIfGiven(m_sKindBeam, kindBeam);

@@ -79,6 +79,8 @@ bool CKelStbSecColumnCFT::Set(int id, const wchar_t* name, const std::vector<stS
                               const stStbSecBaseProduct* pBaseProduct) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   for (const stStbSecSteelColumnCFT& record : records)
     if (!AddSecSteelColumnCFT(record)) return false;
   SetIfGiven(m_sFloor, floor);

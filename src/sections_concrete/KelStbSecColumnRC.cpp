@@ -93,6 +93,8 @@ bool CKelStbSecColumnRC::Set(int id, const wchar_t* name, std::unique_ptr<CKelSt
                              double centerReinforcementEndY) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   // The section must always hold both children: a missing one is not given, and the one held stays.
   if (pFigure) m_pFigure = std::move(pFigure);
   if (pBarArrangement) m_pBarArrangement = std::move(pBarArrangement);

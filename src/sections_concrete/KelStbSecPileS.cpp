@@ -50,6 +50,8 @@ bool CKelStbSecPileS::Save(kel::XmlWriter& writer) {
 bool CKelStbSecPileS::Set(int id, const wchar_t* name, std::unique_ptr<CKelStbSecFigure> pFigure) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   // The section must always hold a figure: a missing one is not given, and the one held stays.
   if (pFigure) m_pFigure = std::move(pFigure);
   return true;

@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include "core/KelStbElement.h"
 
 namespace kel::sections {
 
@@ -51,9 +54,10 @@ struct FoldedLess {
 }  // namespace kel::sections
 
 // Sections of class S (an id element with a name) in file and creation order, owned by the list. Nothing is
-// ever removed and the catalogue never changes a section's id or name once it is appended, so the first
-// section of each id and the sections of each name (ignoring case, each run in list order) are kept in
-// indexes beside the order: a lookup answers as a scan from the front would, without the scan.
+// ever removed, so the first section of each id and the sections of each name (ignoring case, each run in
+// list order) are kept in indexes beside the order: a lookup answers as a scan from the front would, without
+// the scan. A section whose Set is called again after it was appended tells the catalogue, which has the list
+// index its sections anew (Reindex).
 template <class S>
 class KelStbSectionList {
 public:
@@ -61,15 +65,20 @@ public:
   bool IsEmpty() const { return m_items.empty(); }
 
   void Append(std::unique_ptr<S> section) {
-    IndexId(section->GetId(), section.get());
-    const std::wstring& name = section->GetName();
-    auto found = m_byName.find(std::wstring_view(name));
-    if (found == m_byName.end()) {
-      found = m_byName.emplace(name, std::vector<S*>()).first;
-      m_names.insert(name);
-    }
-    found->second.push_back(section.get());
+    Index(section.get());
+    m_members.insert(section.get());
     m_items.push_back(std::move(section));
+  }
+
+  // When the element is one of this list's sections, indexes every section anew under its current id and
+  // name; otherwise nothing.
+  void Reindex(const CKelStbElement* element) {
+    if (!m_members.contains(element)) return;
+    m_slots.clear();
+    m_indexed = 0;
+    m_byName.clear();
+    m_names.clear();
+    for (const std::unique_ptr<S>& section : m_items) Index(section.get());
   }
 
   // The first section with that id, or null.
@@ -107,6 +116,7 @@ public:
 
   // Deletes the sections front to back.
   void Clear() {
+    m_members.clear();
     m_slots.clear();
     m_indexed = 0;
     m_byName.clear();
@@ -122,6 +132,17 @@ private:
     int id;
     S* section;
   };
+
+  void Index(S* section) {
+    IndexId(section->GetId(), section);
+    const std::wstring& name = section->GetName();
+    auto found = m_byName.find(std::wstring_view(name));
+    if (found == m_byName.end()) {
+      found = m_byName.emplace(name, std::vector<S*>()).first;
+      m_names.insert(name);
+    }
+    found->second.push_back(section);
+  }
 
   static std::size_t SlotOf(int id, std::size_t mask) {
     std::uint32_t hash = static_cast<std::uint32_t>(id) * 0x9E3779B1u;
@@ -157,6 +178,7 @@ private:
   }
 
   std::vector<std::unique_ptr<S>> m_items;
+  std::unordered_set<const CKelStbElement*> m_members;
   std::vector<Slot> m_slots;
   std::size_t m_indexed = 0;
   // The sections of each name ignoring case, in list order, and the names in order ignoring case.

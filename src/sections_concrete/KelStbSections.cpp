@@ -110,6 +110,20 @@ void CKelStbSections::Dump(std::FILE* file) const {
   DumpList(file, m_steels);
 }
 
+void CKelStbSections::NoteSectionChanged(const CKelStbElement* pSection) {
+  m_columnRC.Reindex(pSection);
+  m_columnS.Reindex(pSection);
+  m_columnCFT.Reindex(pSection);
+  m_columnSRC.Reindex(pSection);
+  m_beamRC.Reindex(pSection);
+  m_beamS.Reindex(pSection);
+  m_beamSRC.Reindex(pSection);
+  m_braceS.Reindex(pSection);
+  m_foundationRC.Reindex(pSection);
+  m_pileRC.Reindex(pSection);
+  m_pileS.Reindex(pSection);
+}
+
 CKelStbSecSteel* CKelStbSections::GetSecSteel() {
   if (m_steels.empty()) m_steels.push_back(std::make_unique<CKelStbSecSteel>(m_pManager));
   return m_steels.front().get();

@@ -77,6 +77,9 @@ public:
   // The top (flag 1) or bottom (any other flag) conventional base of the S column section with that id;
   // null when there is no such section or base. Never creates one.
   CKelStbSecBaseConventional_S* GetSecBaseConventional(int id, int flag) const;
+  // The section's id or name may have changed (its Set was called again): the list holding it, if any,
+  // indexes its sections anew.
+  void NoteSectionChanged(const CKelStbElement* pSection);
 
   // Searches. Each answers the id of the first section of its kind, in list order, whose fields equal the
   // criteria, or -1. The name is compared exactly and always (null reads as empty, as do the RC searches'

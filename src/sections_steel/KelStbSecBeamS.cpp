@@ -53,6 +53,8 @@ bool CKelStbSecBeamS::Set(int id, const wchar_t* name, const std::vector<stStbSe
                           int nJointIdStart, int nJointIdEnd) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   if (IsVersion20(m_pManager)) {
     if (!GetSecSteelFigure(true)->Set(pRecords, nFigureKind, nJointIdStart, nJointIdEnd)) return false;
   } else if (pRecords) {

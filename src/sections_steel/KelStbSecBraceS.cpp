@@ -64,6 +64,8 @@ bool CKelStbSecBraceS::Set(int id, const wchar_t* name, const std::vector<stStbS
                            const stStbSecBaseConventionalPlate* pPlate) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   if (IsVersion20(m_pManager)) {
     if (!GetSecSteelFigure(true)->Set(RecordsOf(pRecords), nJointIdStart, nJointIdEnd)) return false;
   } else if (pRecords) {

@@ -95,6 +95,8 @@ bool CKelStbSecColumnS::Set(int id, const wchar_t* name, const std::vector<stStb
                             int nJointIdTop, int nJointIdBottom) {
   m_id = id;
   m_sName = name ? name : L"";
+  // A section already in the catalogue is found under its new id and name.
+  if (m_pManager) m_pManager->NoteSectionChanged(this);
   if (IsVersion20(m_pManager)) {
     if (!GetSecSteelFigure(true)->Set(RecordsOf(pRecords), nJointIdTop, nJointIdBottom, baseType)) return false;
   } else if (pRecords) {

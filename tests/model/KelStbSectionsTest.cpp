@@ -755,3 +755,23 @@ TEST(SectionCreation, SteelPileSegmentsSurviveASaveAndALoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section set again after it was added is found under its new id and name, as a scan would find it.
+TEST(SectionSearch, ASectionSetAgainIsFoundUnderItsNewIdAndName) {
+  CKelStbManager manager;
+  const int first = manager.AddSecBeamS(L"G1", nullptr, nullptr, nullptr, INT_MIN, 0, INT_MIN, INT_MIN);
+  const int second = manager.AddSecBeamS(L"G2", nullptr, nullptr, nullptr, INT_MIN, 0, INT_MIN, INT_MIN);
+  CKelStbSections& sections = Sections(manager);
+  ASSERT_TRUE(sections.GetSecBeamS(first)->Set(70, L"G2", nullptr, nullptr, nullptr, INT_MIN, INT_MIN, 0, INT_MIN,
+                                               INT_MIN));
+  EXPECT_EQ(sections.GetSecBeamS(first), nullptr);
+  ASSERT_NE(sections.GetSecBeamS(70), nullptr);
+  // Both are named G2 now: the first in the list is found first.
+  EXPECT_EQ(manager.FindSecBeamS(L"G2", nullptr, nullptr, INT_MIN), 70);
+  EXPECT_EQ(manager.FindSecBeamS(L"G1", nullptr, nullptr, INT_MIN), -1);
+  EXPECT_NE(sections.GetSecBeamS(second), nullptr);
+}
+
+}  // namespace
