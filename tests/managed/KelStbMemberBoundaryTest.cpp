@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "KelStbGenerated.h"
 #include "managed/KelStbMemberExport.h"
 
@@ -56,7 +58,8 @@ protected:
 
   // Loads a 1.4 document whose members element holds the text.
   void LoadMembers(const std::string& members) {
-    m_path = ::testing::TempDir() + "kel_member_boundary.stb";
+    // One file per process: ctest runs the cases of this program side by side.
+    m_path = ::testing::TempDir() + "kel_member_boundary_" + std::to_string(::getpid()) + ".stb";
     std::ofstream(m_path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"1.4\"><StbModel>"
                           << "<StbMembers>" << members << "</StbMembers></StbModel></ST_BRIDGE>\n";
     const std::u16string path(m_path.begin(), m_path.end());
