@@ -123,7 +123,7 @@ inline std::wstring Shape(CKelStbManager& manager, int kind, const wchar_t* type
   return manager.FindSecSteelName(kind, type, values.data(), side);
 }
 
-// Shapes a library holds beside the ones the members use: a few of every other kind.
+// Standard shapes a library holds beside the ones the members use: a few of every kind.
 inline void AddSteelShapes(CKelStbManager& manager, RealModelGrid& /*grid*/) {
   for (int i = 0; i < 4; ++i) {
     const double a = 100.0 + 25.0 * i;
@@ -375,8 +375,8 @@ inline void AddColumnsAndPosts(CKelStbManager& manager, RealModelGrid& grid) {
                                   : ColumnSection(manager, grid, s, y, x);
         auto add = post ? &CKelStbManager::AddPost : &CKelStbManager::AddColumn;
         (manager.*add)(post ? L"間柱P1" : L"柱C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, section,
-                       cft ? L"CFT" : L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN, DBL_MIN,
-                       DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
+                       cft ? L"CFT" : L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN,
+                       DBL_MIN, DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
       }
 }
 
@@ -422,10 +422,10 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, RealModelGrid& grid) {
           const int a = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0, s * 4000.0, false, L"ON_BEAM", INT_MIN);
           const int b = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0 + 8000.0, s * 4000.0, false, L"ON_BEAM",
                                         INT_MIN);
-          manager.AddBeam(L"小梁B1", a, b, 0.0, BeamSection(manager, grid, s, x), L"S", false, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                          DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, INT_MIN,
-                          INT_MIN, -1);
+          manager.AddBeam(L"小梁B1", a, b, 0.0, BeamSection(manager, grid, s, x), L"S", false, DBL_MIN, 0.0, 0.0,
+                          0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN,
+                          DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, INT_MIN, INT_MIN, -1);
         }
       }
 }

@@ -1,7 +1,8 @@
-// Speed on a real-shaped model: builds a frame of every member kind and connection details (about 50 MB) in
-// 1.x and 2.0, then times its load and save beside a bare libxml2 reader pass over the same file, and measures
-// the memory a loaded model holds. Arguments: [scale] (1.0: about 50 MB per document) [folder for the files];
-// or --seeds <folder>: write the smallest frame in each version there (the seeds of tests/fuzz/corpus/document).
+// Speed on a real-shaped model: builds a frame of every member kind, its sections and connection details (about
+// 50 MB) in 1.x and 2.0, then times its load and save beside a bare libxml2 reader pass over the same file, and
+// measures the memory a loaded model holds. Arguments: [scale] (1.0: about 50 MB per document) [folder for the
+// files]; or --seeds <folder>: write the smallest frame in each version there, in two documents (the seeds of
+// tests/fuzz/corpus/document).
 #include <libxml/xmlreader.h>
 #include <malloc.h>
 #include <unistd.h>
