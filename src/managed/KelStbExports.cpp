@@ -91,9 +91,12 @@ void* CKelStbManagerCLI_GetRoot(void* pManager) noexcept { return ToHandle(Manag
 
 int32_t CKelStbManagerCLI_AddNodeArray(void* pManager, const double* pXYZ, int32_t bAddRefCount,
                                        const char16_t* szKind, int32_t nIdMember) noexcept {
-  const TextArg kind(szKind);
-  return Guard([&]() -> int32_t { return Manager(pManager)->AddNode(pXYZ, bAddRefCount != 0, kind.Get(), nIdMember); },
-               -1);
+  return Guard(
+      [&]() -> int32_t {
+        const TextArg kind(szKind);
+        return Manager(pManager)->AddNode(pXYZ, bAddRefCount != 0, kind.Get(), nIdMember);
+      },
+      -1);
 }
 
 int32_t CKelStbManagerCLI_FindNodeKinds(void* pManager, double dX, double dY, double dZ, double dAlwX,
@@ -110,21 +113,29 @@ int32_t CKelStbManagerCLI_FindNodeKinds(void* pManager, double dX, double dY, do
 
 int32_t CKelStbManagerCLI_AddXAxis(void* pManager, double dDistance, const int32_t* pIds, int32_t nIds,
                                    const char16_t* szName) noexcept {
-  const TextArg name(szName);
-  return Guard([&]() -> int32_t { return Manager(pManager)->AddXAxis(dDistance, Ids(pIds, nIds), name.Get()); }, -1);
+  return Guard(
+      [&]() -> int32_t {
+        const TextArg name(szName);
+        return Manager(pManager)->AddXAxis(dDistance, Ids(pIds, nIds), name.Get());
+      },
+      -1);
 }
 
 int32_t CKelStbManagerCLI_AddYAxis(void* pManager, double dDistance, const int32_t* pIds, int32_t nIds,
                                    const char16_t* szName) noexcept {
-  const TextArg name(szName);
-  return Guard([&]() -> int32_t { return Manager(pManager)->AddYAxis(dDistance, Ids(pIds, nIds), name.Get()); }, -1);
+  return Guard(
+      [&]() -> int32_t {
+        const TextArg name(szName);
+        return Manager(pManager)->AddYAxis(dDistance, Ids(pIds, nIds), name.Get());
+      },
+      -1);
 }
 
 int32_t CKelStbManagerCLI_AddNanameAxis(void* pManager, const char16_t* szName, double dStartX, double dStartY,
                                         double dEndX, double dEndY, const int32_t* pIds, int32_t nIds) noexcept {
-  const TextArg name(szName);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
         return Manager(pManager)->AddNanameAxis(name.Get(), dStartX, dStartY, dEndX, dEndY, Ids(pIds, nIds)) ? 1 : 0;
       },
       0);
@@ -132,11 +143,11 @@ int32_t CKelStbManagerCLI_AddNanameAxis(void* pManager, const char16_t* szName, 
 
 int32_t CKelStbManagerCLI_AddStory(void* pManager, double dHeight, const char16_t* szKind, const int32_t* pIds,
                                    int32_t nIds, const char16_t* szName, const char16_t* szConcreteStrength) noexcept {
-  const TextArg kind(szKind);
-  const TextArg name(szName);
-  const TextArg strength(szConcreteStrength);
   return Guard(
       [&]() -> int32_t {
+        const TextArg kind(szKind);
+        const TextArg name(szName);
+        const TextArg strength(szConcreteStrength);
         return Manager(pManager)->AddStory(dHeight, kind.Get(), Ids(pIds, nIds), name.Get(), strength.Get());
       },
       -1);
@@ -146,11 +157,11 @@ int32_t CKelStbManagerCLI_AddExtension(void* pManager, const char16_t* szIdentif
                                        int32_t nObjectId, const char16_t* const* pKeys,
                                        const char16_t* const* pTypes, const char16_t* const* pValues,
                                        int32_t nProperties, const char16_t* szDescription) noexcept {
-  const TextArg identifier(szIdentifier);
-  const TextArg objectName(szObjectName);
-  const TextArg description(szDescription);
   return Guard(
       [&]() -> int32_t {
+        const TextArg identifier(szIdentifier);
+        const TextArg objectName(szObjectName);
+        const TextArg description(szDescription);
         std::vector<stStbExtProperty> records;
         for (int32_t i = 0; i < nProperties; ++i)
           records.push_back({TextOrEmpty(pKeys, i), TextOrEmpty(pTypes, i), TextOrEmpty(pValues, i)});

@@ -22,7 +22,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2"};
 double CKelStbSecBuildBox::*const CKelStbSecBuildBox::kDimFields[] = {&CKelStbSecBuildBox::m_dA,
     &CKelStbSecBuildBox::m_dB, &CKelStbSecBuildBox::m_dT1, &CKelStbSecBuildBox::m_dT2};
 
-const kel::steel::ShapeSpec<CKelStbSecBuildBox> CKelStbSecBuildBox::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecBuildBox> CKelStbSecBuildBox::kTraits = {
     kClassName, nullptr, L"BBOX-%sx%sx%sx%s", &CKelStbSecBuildBox::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
 CKelStbSecBuildBox::CKelStbSecBuildBox(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}

@@ -35,5 +35,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecBuildBox::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecBuildBox> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecBuildBox> kTraits;
 };

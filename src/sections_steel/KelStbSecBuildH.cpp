@@ -22,7 +22,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2"};
 double CKelStbSecBuildH::*const CKelStbSecBuildH::kDimFields[] = {&CKelStbSecBuildH::m_dA, &CKelStbSecBuildH::m_dB,
     &CKelStbSecBuildH::m_dT1, &CKelStbSecBuildH::m_dT2};
 
-const kel::steel::ShapeSpec<CKelStbSecBuildH> CKelStbSecBuildH::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecBuildH> CKelStbSecBuildH::kTraits = {
     kClassName, nullptr, L"BH-%sx%sx%sx%s", &CKelStbSecBuildH::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
 CKelStbSecBuildH::CKelStbSecBuildH(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}

@@ -35,5 +35,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecBuildH::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecBuildH> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecBuildH> kTraits;
 };

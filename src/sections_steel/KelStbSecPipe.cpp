@@ -19,7 +19,7 @@ constexpr const wchar_t* const kDimNames[] = {L"D", L"t"};
 
 double CKelStbSecPipe::*const CKelStbSecPipe::kDimFields[] = {&CKelStbSecPipe::m_dD, &CKelStbSecPipe::m_dT};
 
-const kel::steel::ShapeSpec<CKelStbSecPipe> CKelStbSecPipe::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecPipe> CKelStbSecPipe::kTraits = {
     kClassName, nullptr, L"PIPE-%sx%s", &CKelStbSecPipe::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
 CKelStbSecPipe::CKelStbSecPipe(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}

@@ -31,5 +31,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecPipe::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecPipe> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecPipe> kTraits;
 };

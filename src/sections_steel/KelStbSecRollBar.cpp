@@ -18,7 +18,7 @@ constexpr const wchar_t* const kDimNames[] = {L"R"};
 
 double CKelStbSecRollBar::*const CKelStbSecRollBar::kDimFields[] = {&CKelStbSecRollBar::m_dR};
 
-const kel::steel::ShapeSpec<CKelStbSecRollBar> CKelStbSecRollBar::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollBar> CKelStbSecRollBar::kTraits = {
     kClassName, nullptr, L"Bar-%s", &CKelStbSecRollBar::m_sName, nullptr, kDimFields, kDimNames, nullptr};
 
 CKelStbSecRollBar::CKelStbSecRollBar(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}

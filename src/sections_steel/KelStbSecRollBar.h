@@ -29,5 +29,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollBar::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollBar> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollBar> kTraits;
 };

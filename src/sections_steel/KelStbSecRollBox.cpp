@@ -25,7 +25,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t", L"R"};
 double CKelStbSecRollBox::*const CKelStbSecRollBox::kDimFields[] = {&CKelStbSecRollBox::m_dA,
     &CKelStbSecRollBox::m_dB, &CKelStbSecRollBox::m_dT, &CKelStbSecRollBox::m_dR};
 
-const kel::steel::ShapeSpec<CKelStbSecRollBox> CKelStbSecRollBox::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollBox> CKelStbSecRollBox::kTraits = {
     kClassName, L"", L"-%sx%sx%sx%s", &CKelStbSecRollBox::m_sName, &CKelStbSecRollBox::m_sType, kDimFields,
     kDimNames, nullptr};
 

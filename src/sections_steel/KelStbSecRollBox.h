@@ -37,5 +37,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollBox::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollBox> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollBox> kTraits;
 };

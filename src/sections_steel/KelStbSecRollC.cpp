@@ -27,7 +27,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r1", L
 double CKelStbSecRollC::*const CKelStbSecRollC::kDimFields[] = {&CKelStbSecRollC::m_dA, &CKelStbSecRollC::m_dB,
     &CKelStbSecRollC::m_dT1, &CKelStbSecRollC::m_dT2, &CKelStbSecRollC::m_dR1, &CKelStbSecRollC::m_dR2};
 
-const kel::steel::ShapeSpec<CKelStbSecRollC> CKelStbSecRollC::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollC> CKelStbSecRollC::kTraits = {
     kClassName, L"", L"-%sx%sx%sx%sx%sx%s", &CKelStbSecRollC::m_sName, &CKelStbSecRollC::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollC::m_nSide};
 

@@ -46,5 +46,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollC::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollC> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollC> kTraits;
 };

@@ -20,7 +20,7 @@ constexpr const wchar_t* const kDimNames[] = {L"B", L"t"};
 double CKelStbSecRollFB::*const CKelStbSecRollFB::kDimFields[] = {&CKelStbSecRollFB::m_dB, &CKelStbSecRollFB::m_dT};
 
 // The flat bar leaves the caller's type text as it is in GetDims, where the other kinds without a type empty it.
-const kel::steel::ShapeSpec<CKelStbSecRollFB> CKelStbSecRollFB::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollFB> CKelStbSecRollFB::kTraits = {
     kClassName, nullptr, L"FB-%sx%s", &CKelStbSecRollFB::m_sName, nullptr, kDimFields, kDimNames, nullptr, true};
 
 CKelStbSecRollFB::CKelStbSecRollFB(CKelStbManager* pManager) : CKelStbSecShape(pManager) {}

@@ -31,5 +31,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollFB::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollFB> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollFB> kTraits;
 };

@@ -24,7 +24,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r"};
 double CKelStbSecRollH::*const CKelStbSecRollH::kDimFields[] = {&CKelStbSecRollH::m_dA, &CKelStbSecRollH::m_dB,
     &CKelStbSecRollH::m_dT1, &CKelStbSecRollH::m_dT2, &CKelStbSecRollH::m_dR};
 
-const kel::steel::ShapeSpec<CKelStbSecRollH> CKelStbSecRollH::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollH> CKelStbSecRollH::kTraits = {
     kClassName, L"", L"-%sx%sx%sx%sx%s", &CKelStbSecRollH::m_sName, &CKelStbSecRollH::m_sType, kDimFields,
     kDimNames, nullptr};
 

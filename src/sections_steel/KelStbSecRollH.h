@@ -39,5 +39,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollH::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollH> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollH> kTraits;
 };

@@ -27,7 +27,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r1", L
 double CKelStbSecRollL::*const CKelStbSecRollL::kDimFields[] = {&CKelStbSecRollL::m_dA, &CKelStbSecRollL::m_dB,
     &CKelStbSecRollL::m_dT1, &CKelStbSecRollL::m_dT2, &CKelStbSecRollL::m_dR1, &CKelStbSecRollL::m_dR2};
 
-const kel::steel::ShapeSpec<CKelStbSecRollL> CKelStbSecRollL::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollL> CKelStbSecRollL::kTraits = {
     kClassName, L"", L"-%sx%sx%sx%sx%sx%s", &CKelStbSecRollL::m_sName, &CKelStbSecRollL::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollL::m_nSide};
 

@@ -46,5 +46,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollL::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollL> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollL> kTraits;
 };

@@ -27,7 +27,7 @@ double CKelStbSecRollLightC::*const CKelStbSecRollLightC::kDimFields[] = {&CKelS
     &CKelStbSecRollLightC::m_dA, &CKelStbSecRollLightC::m_dB, &CKelStbSecRollLightC::m_dT,
     &CKelStbSecRollLightC::m_dR};
 
-const kel::steel::ShapeSpec<CKelStbSecRollLightC> CKelStbSecRollLightC::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollLightC> CKelStbSecRollLightC::kTraits = {
     kClassName, L"Light", L"-%sx%sx%sx%sx%s", &CKelStbSecRollLightC::m_sName, &CKelStbSecRollLightC::m_sType,
     kDimFields, kDimNames, &CKelStbSecRollLightC::m_nSide};
 

@@ -43,5 +43,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollLightC::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollLightC> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollLightC> kTraits;
 };

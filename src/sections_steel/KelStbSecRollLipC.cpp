@@ -25,7 +25,7 @@ constexpr const wchar_t* const kDimNames[] = {L"H", L"A", L"C", L"t"};
 double CKelStbSecRollLipC::*const CKelStbSecRollLipC::kDimFields[] = {&CKelStbSecRollLipC::m_dH,
     &CKelStbSecRollLipC::m_dA, &CKelStbSecRollLipC::m_dC, &CKelStbSecRollLipC::m_dT};
 
-const kel::steel::ShapeSpec<CKelStbSecRollLipC> CKelStbSecRollLipC::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollLipC> CKelStbSecRollLipC::kTraits = {
     kClassName, L"Lip", L"-%sx%sx%sx%s", &CKelStbSecRollLipC::m_sName, &CKelStbSecRollLipC::m_sType, kDimFields,
     kDimNames, &CKelStbSecRollLipC::m_nSide};
 

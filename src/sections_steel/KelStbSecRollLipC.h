@@ -41,5 +41,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollLipC::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollLipC> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollLipC> kTraits;
 };

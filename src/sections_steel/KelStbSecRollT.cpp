@@ -24,7 +24,7 @@ constexpr const wchar_t* const kDimNames[] = {L"A", L"B", L"t1", L"t2", L"r"};
 double CKelStbSecRollT::*const CKelStbSecRollT::kDimFields[] = {&CKelStbSecRollT::m_dA, &CKelStbSecRollT::m_dB,
     &CKelStbSecRollT::m_dT1, &CKelStbSecRollT::m_dT2, &CKelStbSecRollT::m_dR};
 
-const kel::steel::ShapeSpec<CKelStbSecRollT> CKelStbSecRollT::kSpec = {
+const kel::steel::ShapeTraits<CKelStbSecRollT> CKelStbSecRollT::kTraits = {
     kClassName, L"", L"-%sx%sx%sx%sx%s", &CKelStbSecRollT::m_sName, &CKelStbSecRollT::m_sType, kDimFields,
     kDimNames, nullptr};
 

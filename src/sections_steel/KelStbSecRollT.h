@@ -39,5 +39,5 @@ private:
 
   friend CKelStbSecShape;
   static double CKelStbSecRollT::*const kDimFields[];
-  static const kel::steel::ShapeSpec<CKelStbSecRollT> kSpec;
+  static const kel::steel::ShapeTraits<CKelStbSecRollT> kTraits;
 };

@@ -1,5 +1,5 @@
 // CKelStbSecShape: the operations every steel shape kind runs the same way, served from the kind's own
-// attribute table (S::kAttributes), element name (S::ElementName) and shape spec (S::kSpec). The members are
+// attribute table (S::kAttributes), element name (S::ElementName) and shape traits (S::kTraits). The members are
 // defined in KelStbSecShapeImpl.h and instantiated in each kind's .cpp.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "sections_steel/KelStbSecAbstract.h"
-#include "sections_steel/KelStbSecShapeSpec.h"
+#include "sections_steel/KelStbSecShapeTraits.h"
 
 template <class S, SEC_STEEL_ENUM Kind>
 class CKelStbSecShape : public CKelStbSecAbstract {

@@ -7,28 +7,28 @@
 template <class S, SEC_STEEL_ENUM Kind>
 bool CKelStbSecShape<S, Kind>::Load(kel::XmlReader& reader) {
   const IndexedEdit edit(*this);
-  return LoadLeaf<S>(Self(), S::kAttributes, reader, S::kSpec.className);
+  return LoadLeaf<S>(Self(), S::kAttributes, reader, S::kTraits.className);
 }
 
 template <class S, SEC_STEEL_ENUM Kind>
 bool CKelStbSecShape<S, Kind>::Save(kel::XmlWriter& writer) {
-  return SaveElement<S>(writer, Self(), S::kAttributes, S::kSpec.className);
+  return SaveElement<S>(writer, Self(), S::kAttributes, S::kTraits.className);
 }
 
 template <class S, SEC_STEEL_ENUM Kind>
 bool CKelStbSecShape<S, Kind>::SetByDims(const wchar_t* szType, std::span<const double> dims, int nSide) {
   const IndexedEdit edit(*this);
-  return kel::steel::SetByDims(Self(), S::kSpec, szType, dims, nSide);
+  return kel::steel::SetByDims(Self(), S::kTraits, szType, dims, nSide);
 }
 
 template <class S, SEC_STEEL_ENUM Kind>
 const std::wstring& CKelStbSecShape<S, Kind>::GetDims(std::wstring& sType, std::span<double> dims, int& nSide) const {
-  return kel::steel::GetDims(Self(), S::kSpec, sType, dims, nSide, !S::kSpec.keepsTypeInGetDims);
+  return kel::steel::GetDims(Self(), S::kTraits, sType, dims, nSide, !S::kTraits.keepsTypeInGetDims);
 }
 
 template <class S, SEC_STEEL_ENUM Kind>
 bool CKelStbSecShape<S, Kind>::IsSame(const wchar_t* szType, std::span<const double> dims, int nSide) const {
-  return kel::steel::IsSame(Self(), S::kSpec, szType, dims, nSide);
+  return kel::steel::IsSame(Self(), S::kTraits, szType, dims, nSide);
 }
 
 template <class S, SEC_STEEL_ENUM Kind>
@@ -38,5 +38,5 @@ const wchar_t* CKelStbSecShape<S, Kind>::GetElementName() const {
 
 template <class S, SEC_STEEL_ENUM Kind>
 void CKelStbSecShape<S, Kind>::Dump(std::FILE* file) const {
-  kel::steel::Dump(Self(), S::kSpec, file);
+  kel::steel::Dump(Self(), S::kTraits, file);
 }

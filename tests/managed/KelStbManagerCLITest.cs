@@ -200,6 +200,21 @@ public class ManagerFacade {
     }
   }
 
+  [Test]
+  public void TopViewsDisposedByTheHostStayInUse() {
+    using (var manager = new CKelStbManagerCLI()) {
+      int id = manager.AddNode(1.0, 2.0, 3.0, false, "ON_GRID", 1);
+      using (CKelStbRootCLI root = manager.GetRoot())
+      using (CKelStbModelCLI model = root.GetModel())
+      using (CKelStbCommonCLI common = root.GetCommon()) {
+        Assert.AreEqual("", common.GetProjectName());
+      }
+      Assert.AreEqual("", manager.GetRoot().GetVersion());
+      Assert.AreEqual(2.0, manager.GetRoot().GetModel().GetNodes().GetNode(id).GetY());
+      Assert.AreEqual("", manager.GetRoot().GetCommon().GetAppName());
+    }
+  }
+
   private static CKelStbNodeCLI NodeOfAnUnreachableFacade() {
     var manager = new CKelStbManagerCLI();
     return manager.GetRoot().GetModel().GetNodes().GetNode(manager.AddNode(4.0, 5.0, 6.0, false, "ON_GRID", 1));

@@ -17,7 +17,7 @@
 namespace kel::steel {
 
 template <class S>
-struct ShapeSpec {
+struct ShapeTraits {
   const wchar_t* className;      // the class named in the log texts
   const wchar_t* namePrefix;     // kinds with a type: the text before the type ("Lip"); else null
   const wchar_t* namePattern;    // the rest of the name: "%s" for each dimension in order
@@ -39,80 +39,80 @@ inline void LogShortDims(CKelStbManager* manager, const wchar_t* className, cons
 // The name from the kind's pattern: the type is put in as it stands (never read as a format), the
 // dimensions fill the placeholders, and "_<side>" follows when the side is given.
 template <class S>
-std::wstring BuildName(const ShapeSpec<S>& spec, const wchar_t* type, std::span<const double> dims, int side) {
+std::wstring BuildName(const ShapeTraits<S>& traits, const wchar_t* type, std::span<const double> dims, int side) {
   std::wstring name;
-  if (spec.type) {
-    name = spec.namePrefix;
+  if (traits.type) {
+    name = traits.namePrefix;
     name += type ? type : L"";
   }
   std::wstring sizes;
-  name += FormatShapeName(sizes, spec.namePattern, dims.first(spec.dims.size()));
-  if (spec.side && side != INT_MIN) name += L"_" + std::to_wstring(side);
+  name += FormatShapeName(sizes, traits.namePattern, dims.first(traits.dims.size()));
+  if (traits.side && side != INT_MIN) name += L"_" + std::to_wstring(side);
   return name;
 }
 
 template <class S>
-bool SetByDims(S& shape, const ShapeSpec<S>& spec, const wchar_t* type, std::span<const double> dims, int side) {
-  if (dims.size() < spec.dims.size()) {
-    LogShortDims(shape.GetManager(), spec.className, L"SetByDims", dims.size(), spec.dims.size());
+bool SetByDims(S& shape, const ShapeTraits<S>& traits, const wchar_t* type, std::span<const double> dims, int side) {
+  if (dims.size() < traits.dims.size()) {
+    LogShortDims(shape.GetManager(), traits.className, L"SetByDims", dims.size(), traits.dims.size());
     return false;
   }
-  shape.*spec.name = BuildName(spec, type, dims, side);
-  if (spec.type) shape.*spec.type = type ? type : L"";
-  for (std::size_t i = 0; i < spec.dims.size(); ++i) shape.*spec.dims[i] = dims[i];
-  if (spec.side && side != INT_MIN) shape.*spec.side = side;
+  shape.*traits.name = BuildName(traits, type, dims, side);
+  if (traits.type) shape.*traits.type = type ? type : L"";
+  for (std::size_t i = 0; i < traits.dims.size(); ++i) shape.*traits.dims[i] = dims[i];
+  if (traits.side && side != INT_MIN) shape.*traits.side = side;
   return true;
 }
 
 // emptyType: kinds without a type empty the caller's text (all but the flat bar, which leaves it).
 template <class S>
-const std::wstring& GetDims(const S& shape, const ShapeSpec<S>& spec, std::wstring& type, std::span<double> dims,
+const std::wstring& GetDims(const S& shape, const ShapeTraits<S>& traits, std::wstring& type, std::span<double> dims,
                             int& side, bool emptyType = true) {
-  if (dims.size() < spec.dims.size()) {
-    LogShortDims(shape.GetManager(), spec.className, L"GetDims", dims.size(), spec.dims.size());
-    return shape.*spec.name;
+  if (dims.size() < traits.dims.size()) {
+    LogShortDims(shape.GetManager(), traits.className, L"GetDims", dims.size(), traits.dims.size());
+    return shape.*traits.name;
   }
-  if (spec.type) type = shape.*spec.type;
+  if (traits.type) type = shape.*traits.type;
   else if (emptyType) type.clear();
-  for (std::size_t i = 0; i < spec.dims.size(); ++i) dims[i] = shape.*spec.dims[i];
-  if (spec.side) side = shape.*spec.side;
-  return shape.*spec.name;
+  for (std::size_t i = 0; i < traits.dims.size(); ++i) dims[i] = shape.*traits.dims[i];
+  if (traits.side) side = shape.*traits.side;
+  return shape.*traits.name;
 }
 
 template <class S>
-bool IsSame(const S& shape, const ShapeSpec<S>& spec, const wchar_t* type, std::span<const double> dims, int side) {
-  if (dims.size() < spec.dims.size()) {
-    LogShortDims(shape.GetManager(), spec.className, L"IsSame", dims.size(), spec.dims.size());
+bool IsSame(const S& shape, const ShapeTraits<S>& traits, const wchar_t* type, std::span<const double> dims, int side) {
+  if (dims.size() < traits.dims.size()) {
+    LogShortDims(shape.GetManager(), traits.className, L"IsSame", dims.size(), traits.dims.size());
     return false;
   }
-  if (spec.type && !IsSameName(shape.*spec.type, type ? type : L"")) return false;
-  for (std::size_t i = 0; i < spec.dims.size(); ++i) {
+  if (traits.type && !IsSameName(shape.*traits.type, type ? type : L"")) return false;
+  for (std::size_t i = 0; i < traits.dims.size(); ++i) {
     const double given = dims[i];
-    const double stored = shape.*spec.dims[i];
+    const double stored = shape.*traits.dims[i];
     // Written so that a NaN on either side fails both comparisons.
     if (!(stored >= given - STB_SHAPE_DIM_TOLERANCE && given + STB_SHAPE_DIM_TOLERANCE >= stored)) return false;
   }
-  if (spec.side && side != INT_MIN && side != shape.*spec.side) return false;
+  if (traits.side && side != INT_MIN && side != shape.*traits.side) return false;
   return true;
 }
 
 // The header row (element name, "name", "type", the dimension names, "side") and the value row.
 template <class S>
-void Dump(const S& shape, const ShapeSpec<S>& spec, std::FILE* file) {
+void Dump(const S& shape, const ShapeTraits<S>& traits, std::FILE* file) {
   std::vector<std::wstring> header{shape.GetElementName(), L"name"};
-  std::vector<std::wstring> values{L"", shape.*spec.name};
-  if (spec.type) {
+  std::vector<std::wstring> values{L"", shape.*traits.name};
+  if (traits.type) {
     header.emplace_back(L"type");
-    values.push_back(shape.*spec.type);
+    values.push_back(shape.*traits.type);
   }
   std::wstring text;
-  for (std::size_t i = 0; i < spec.dims.size(); ++i) {
-    header.emplace_back(spec.dimNames[i]);
-    values.push_back(FormatUnsetDouble(text, shape.*spec.dims[i]));
+  for (std::size_t i = 0; i < traits.dims.size(); ++i) {
+    header.emplace_back(traits.dimNames[i]);
+    values.push_back(FormatUnsetDouble(text, shape.*traits.dims[i]));
   }
-  if (spec.side) {
+  if (traits.side) {
     header.emplace_back(L"side");
-    values.emplace_back(BoolToText(shape.*spec.side));
+    values.emplace_back(BoolToText(shape.*traits.side));
   }
   WriteCsvLine(file, header);
   WriteCsvLine(file, values);
