@@ -1,15 +1,33 @@
 // Builder of a real-shaped model for the benchmarks and the fuzz seeds: a steel frame of stories and bays with
-// every member kind, foundations and connection details, added part by part through the manager.
+// every member kind, foundations, connection details and the section catalogue the members refer to, added
+// part by part through the manager.
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/KelStbAxes.h"
 #include "core/KelStbManager.h"
 #include "joints/KelStbJointShapeH.h"
+#include "model/KelStbModel.h"
+#include "model/KelStbRoot.h"
+#include "sections_concrete/KelStbSections.h"
+#include "sections_steel/KelStbSecAbstract.h"
+#include "sections_steel/KelStbSecBaseConventional_S_AnchorBolt.h"
+#include "sections_steel/KelStbSecBaseConventional_S_Plate.h"
+#include "sections_steel/KelStbSecBaseConventional_S_RibPlate.h"
+#include "sections_steel/KelStbSecBaseProduct.h"
+#include "sections_steel/KelStbSecSteelBeam.h"
+#include "sections_steel/KelStbSecSteelBrace.h"
+#include "sections_steel/KelStbSecSteelColumn.h"
+#include "sections_steel/KelStbSecSteelColumnCFT.h"
 
 namespace kel::bench {
 
@@ -19,12 +37,13 @@ struct RealModelGrid {
   int baysY = 6;
   int stories = 8;
   std::vector<int> nodes;  // (story * (baysY + 1) + y) * (baysX + 1) + x -> node id; story 0 is the ground
+  std::map<long, int> sections;  // section key (see SectionId) -> section id, filled as the members ask
   int Node(int story, int y, int x) const { return nodes[(story * (baysY + 1) + y) * (baysX + 1) + x]; }
 };
 
-// One part of the model, added after the nodes. A new kind of element (sections, say) is a new function and a
-// new row of RealModelParts.
-using RealModelPart = void (*)(CKelStbManager& manager, const RealModelGrid& grid);
+// One part of the model, added after the nodes. A new kind of element is a new function and a new row of
+// RealModelParts.
+using RealModelPart = void (*)(CKelStbManager& manager, RealModelGrid& grid);
 
 inline void AddNodes(CKelStbManager& manager, RealModelGrid& grid) {
   grid.nodes.clear();
@@ -35,7 +54,7 @@ inline void AddNodes(CKelStbManager& manager, RealModelGrid& grid) {
                                              s == 0 ? L"ON_COLUMN" : L"ON_GIRDER", INT_MIN));
 }
 
-inline void AddGridAndStories(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddGridAndStories(CKelStbManager& manager, RealModelGrid& grid) {
   const bool is20 = manager.GetVersion() == STB_VERSION_20;
   std::vector<stStbParallelAxis> axesX;
   for (int x = 0; x <= grid.baysX; ++x) {
@@ -68,30 +87,333 @@ inline void AddGridAndStories(CKelStbManager& manager, const RealModelGrid& grid
   }
 }
 
-inline void AddColumnsAndPosts(CKelStbManager& manager, const RealModelGrid& grid) {
+// The section catalogue. Each section is made on the first member that asks for it, so a small frame holds
+// only the sections its members use; a full frame holds a few hundred against tens of thousands of members.
+// Sections change with the story (columns every two stories above the ground one), the place in the plan
+// and the span, as in a real building.
+
+// The id of the section of that key, made by `make` when the key is new.
+inline int SectionId(RealModelGrid& grid, long key, const std::function<int()>& make) {
+  const auto found = grid.sections.find(key);
+  if (found != grid.sections.end()) return found->second;
+  const int id = make();
+  if (id < 0) std::abort();  // a section the builder cannot make is a fault of the builder
+  grid.sections.emplace(key, id);
+  return id;
+}
+
+inline long SectionKey(int kind, int a, int b = 0, int c = 0, int d = 0) {
+  return (((static_cast<long>(kind) * 100 + a) * 100 + b) * 100 + c) * 100 + d;
+}
+
+// 0 corner, 1 edge, 2 inner.
+inline int PlanPlace(const RealModelGrid& grid, int y, int x) {
+  const int edges = (x == 0 || x == grid.baysX) + (y == 0 || y == grid.baysY);
+  return edges == 2 ? 0 : edges == 1 ? 1 : 2;
+}
+
+inline int StoryGroup(int story) { return story == 0 ? 0 : (story + 1) / 2; }
+
+inline std::wstring Floor(int story) { return std::to_wstring(story + 1) + L"FL"; }
+
+// The name of the library's shape of that kind and sizes, added when it is new.
+inline std::wstring Shape(CKelStbManager& manager, int kind, const wchar_t* type, std::initializer_list<double> sizes,
+                          int side = 0) {
+  const std::vector<double> values(sizes);
+  return manager.FindSecSteelName(kind, type, values.data(), side);
+}
+
+// Standard shapes a library holds beside the ones the members use: a few of every kind.
+inline void AddSteelShapes(CKelStbManager& manager, RealModelGrid& /*grid*/) {
+  for (int i = 0; i < 4; ++i) {
+    const double a = 100.0 + 25.0 * i;
+    const std::wstring n = std::to_wstring(i + 1);
+    manager.AddSecRollT((L"CT-" + n).c_str(), L"CT", a, 2.0 * a, 6.0 + i, 9.0 + i, 10.0);
+    manager.AddSecRollC((L"[-" + n).c_str(), L"[", 2.0 * a, 0.75 * a, 6.0 + i, 9.0 + i, 10.0, 5.0, i % 2);
+    manager.AddSecRollL((L"L-" + n).c_str(), L"L", a, a, 7.0 + i, 7.0 + i, 10.0, 5.0, i % 2);
+    manager.AddSecRollLipC((L"C-" + n).c_str(), L"C", 2.0 * a, 0.75 * a, 20.0, 2.3 + 0.4 * i, i % 2);
+    manager.AddSecRollFB((L"FB-" + n).c_str(), a, 9.0 + 3.0 * i);
+    manager.AddSecRollBar((L"RB-" + n).c_str(), 9.0 + 3.0 * i);
+    manager.AddSecRollLightC((L"LC-" + n).c_str(), L"LC", 2.0 * a, 0.5 * a, 0.5 * a, 3.2, 4.8, i % 2);
+    manager.AddSecRollH((L"SH-" + n).c_str(), L"H", 2.0 * a, a, 5.0 + i, 7.0 + i, 8.0);
+    manager.AddSecRollBox((L"P-" + n).c_str(), L"BCR", 2.0 * a, 2.0 * a, 9.0, 22.5);
+    manager.AddSecPipe((L"O-" + n).c_str(), 114.3 + 25.0 * i, 4.5);
+  }
+}
+
+inline const stStbSecBaseProduct& BaseProduct() {
+  static const stStbSecBaseProduct product{L"KelBase", L"KB-650"};
+  return product;
+}
+
+// A steel column: a built box in group 0 to 2 of the ground and low stories, cold-formed above; one steel for
+// the height, or a thicker lower one in every other group. Ground columns stand on a base.
+inline int ColumnSection(CKelStbManager& manager, RealModelGrid& grid, int story, int y, int x) {
+  const int group = StoryGroup(story);
+  const int place = PlanPlace(grid, y, x);
+  const int variant = x % 2;
+  return SectionId(grid, SectionKey(1, group, place, variant), [&] {
+    const double size = 500.0 + 50.0 * place + 50.0 * variant;
+    const double t = std::max(16.0, 40.0 - 3.0 * group);
+    auto box = [&](double thick) {
+      return group < 3 ? Shape(manager, SEC_BUILD_BOX, L"", {size, size, thick, thick})
+                       : Shape(manager, SEC_ROLL_BOX, L"BCR", {size, size, thick, 2.5 * thick});
+    };
+    std::vector<stStbSecSteelColumn> records;
+    if (group % 2 == 0) {
+      records.push_back({L"ALL", box(t), L"SN490C", L"SN490C"});
+    } else {
+      records.push_back({L"BOTTOM", box(t + 3.0), L"SN490C", L"SN490C"});
+      records.push_back({L"TOP", box(t), L"SN490C", L"SN490C"});
+    }
+    const std::wstring name = L"C" + std::to_wstring(group * 10 + place * 2 + variant + 1);
+    const std::wstring floor = Floor(story);
+    if (group != 0)
+      return manager.AddSecColumnS(name.c_str(), &records, floor.c_str(), L"COLUMN", 1, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, INT_MIN, INT_MIN);
+    if (place == 2)
+      return manager.AddSecColumnS(name.c_str(), &records, floor.c_str(), L"COLUMN", 1, L"EXPOSE", &BaseProduct(),
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, INT_MIN, INT_MIN);
+    stStbSecBaseConventionalPlate plate;
+    plate.thickness = 50.0;
+    plate.lengthX = size + 300.0;
+    plate.lengthY = size + 300.0;
+    plate.boltHoleDiameter = 33.0;
+    for (double& corner : plate.corners) corner = 50.0;
+    plate.strength = L"SN490B";
+    stStbSecBaseConventionalBolt bolt;
+    bolt.kind = 0;
+    bolt.arrangement = 0;
+    bolt.length = 900.0;
+    bolt.diameter = 30.0;
+    bolt.strength = L"ABR490";
+    bolt.d1X = 75.0;
+    bolt.d2X = 150.0;
+    bolt.d1Y = 75.0;
+    bolt.d2Y = 150.0;
+    bolt.nX = 3;
+    bolt.nY = 3;
+    stStbSecBaseConventionalRib rib;
+    rib.a1 = 150.0;
+    rib.a2 = 100.0;
+    rib.b1 = 200.0;
+    rib.b2 = 100.0;
+    rib.t = 16.0;
+    rib.strength = L"SN490B";
+    rib.nX = 2;
+    rib.nY = 2;
+    rib.lengthEX = 50.0;
+    rib.lengthEY = 50.0;
+    return manager.AddSecColumnS(name.c_str(), &records, floor.c_str(), L"COLUMN", 1, L"EXPOSE", nullptr, &plate,
+                                 &bolt, &rib, nullptr, nullptr, nullptr, INT_MIN, INT_MIN);
+  });
+}
+
+// Concrete-filled steel tube columns on the middle line of the plan (the first line of a one-bay plan).
+inline int ColumnCFTSection(CKelStbManager& manager, RealModelGrid& grid, int story) {
+  const int group = StoryGroup(story);
+  return SectionId(grid, SectionKey(2, group), [&] {
+    const double t = std::max(12.0, 28.0 - 2.0 * group);
+    const std::vector<stStbSecSteelColumnCFT> records = {
+        {L"ALL", Shape(manager, SEC_PIPE, L"", {660.4, t}), L"STKN490B"}};
+    const std::wstring name = L"CFT" + std::to_wstring(group + 1);
+    return manager.GetRoot()->GetModel()->GetSections()->AddSecColumnCFT(
+        name.c_str(), &records, Floor(story).c_str(), L"COLUMN", L"Fc48", 1, group == 0 ? L"EXPOSE" : nullptr,
+        INT_MIN, group == 0 ? &BaseProduct() : nullptr);
+  });
+}
+
+inline int PostSection(CKelStbManager& manager, RealModelGrid& grid, int story) {
+  const int group = StoryGroup(story);
+  return SectionId(grid, SectionKey(3, group), [&] {
+    const std::vector<stStbSecSteelColumn> records = {
+        {L"ALL", Shape(manager, SEC_ROLL_H, L"H", {200.0, 200.0, 8.0, 12.0, 13.0}), L"SN400B", L"SN400B"}};
+    return manager.AddSecColumnS((L"P" + std::to_wstring(group + 1)).c_str(), &records, Floor(story).c_str(),
+                                 L"POST", 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 INT_MIN, INT_MIN);
+  });
+}
+
+// Steel girders by story, direction, end or inner span and outer or inner frame; end spans are haunched, with
+// a wider flange at the ends.
+inline int GirderSection(CKelStbManager& manager, RealModelGrid& grid, int story, int direction, bool endSpan,
+                         bool outerFrame) {
+  return SectionId(grid, SectionKey(4, story, direction, endSpan, outerFrame), [&] {
+    const double a = 600.0 + 100.0 * direction + (outerFrame ? 0.0 : 50.0) - 50.0 * (story / 7);
+    const double t2 = 19.0 + 3.0 * (story % 3);
+    const std::wstring middle = Shape(manager, SEC_ROLL_H, L"H", {a, 250.0, 12.0, t2, 13.0});
+    std::vector<stStbSecSteelBeam> records;
+    if (endSpan) {
+      const std::wstring end = Shape(manager, SEC_BUILD_H, L"", {a, 300.0, 14.0, t2 + 6.0});
+      records = {{L"START", end, L"SN490B", L"SN490B"},
+                 {L"CENTER", middle, L"SN490B", L"SN490B"},
+                 {L"END", end, L"SN490B", L"SN490B"}};
+    } else {
+      records = {{L"ALL", middle, L"SN490B", L"SN490B"}};
+    }
+    const std::wstring name = L"G" + std::to_wstring(story * 10 + direction * 4 + endSpan * 2 + outerFrame + 1);
+    return manager.AddSecBeamS(name.c_str(), &records, Floor(story).c_str(), L"GIRDER", 0, endSpan ? 3 : 0,
+                               INT_MIN, INT_MIN);
+  });
+}
+
+inline int BeamSection(CKelStbManager& manager, RealModelGrid& grid, int story, int x) {
+  const int variant = x % 3;
+  return SectionId(grid, SectionKey(5, story, variant), [&] {
+    const std::vector<stStbSecSteelBeam> records = {
+        {L"ALL", Shape(manager, SEC_ROLL_H, L"H", {350.0 + 50.0 * variant, 175.0, 7.0, 11.0, 13.0}), L"SN400B",
+         L"SN400B"}};
+    const std::wstring name = L"B" + std::to_wstring(story * 10 + variant + 1);
+    return manager.AddSecBeamS(name.c_str(), &records, Floor(story).c_str(), L"BEAM", 0, 0, INT_MIN, INT_MIN);
+  });
+}
+
+// Braces: tubes on one face, built H shapes with a gusset plate on the other.
+inline int BraceSection(CKelStbManager& manager, RealModelGrid& grid, int story, int side) {
+  const int group = StoryGroup(story);
+  return SectionId(grid, SectionKey(6, group, side), [&] {
+    const std::vector<stStbSecSteelBrace> records = {
+        {L"ALL",
+         side == 0 ? Shape(manager, SEC_PIPE, L"", {267.4, std::max(6.0, 12.7 - group)})
+                   : Shape(manager, SEC_BUILD_H, L"", {250.0, 250.0, 9.0, std::max(12.0, 19.0 - group)}),
+         L"SN400B", L"SN400B"}};
+    const std::wstring name = L"V" + std::to_wstring(group * 2 + side + 1);
+    if (side == 0)
+      return manager.AddSecBraceS(name.c_str(), &records, Floor(story).c_str(), L"VERTICAL", INT_MIN, INT_MIN,
+                                  nullptr);
+    stStbSecBaseConventionalPlate plate;
+    plate.thickness = 16.0;
+    plate.lengthX = 400.0;
+    plate.lengthY = 300.0;
+    plate.boltHoleDiameter = 22.0;
+    plate.strength = L"SN400B";
+    return manager.AddSecBraceS(name.c_str(), &records, Floor(story).c_str(), L"VERTICAL", INT_MIN, INT_MIN,
+                                &plate);
+  });
+}
+
+// RC foundation girders: more top and bottom bars at the ends of an end span (three bar sets), one set else.
+inline int FoundationGirderSection(CKelStbManager& manager, RealModelGrid& grid, int direction, bool endSpan) {
+  return SectionId(grid, SectionKey(7, direction, endSpan), [&] {
+    const double size[2] = {500.0 + 100.0 * direction, 1500.0};
+    const int end = endSpan ? 6 : 4;
+    const int counts[18] = {end, 2, 0, 0, 2, end, 4, 0, 0, 0, 0, 4, end, 2, 0, 0, 2, end};
+    const int stirrups = 4;
+    const double pitch = 200.0;
+    const int web = 2;
+    const std::wstring name = L"FG" + std::to_wstring(direction * 2 + endSpan + 1);
+    return manager.AddSecBeamRC(name.c_str(), size, L"D29", counts, L"D13", &stirrups, &pitch, L"1FL",
+                                L"GIRDER", 1, 0, INT_MIN, L"D13", &web, nullptr, nullptr, nullptr, L"Fc30",
+                                L"SD390", nullptr, L"SD295", L"SD295", nullptr, 60.0, 60.0, 60.0, 70.0, DBL_MIN,
+                                DBL_MIN, DBL_MIN, nullptr, nullptr);
+  });
+}
+
+// RC foundation columns: the part in the footing (kind 0) and the part standing on it (kind 1).
+inline int FoundationColumnSection(CKelStbManager& manager, RealModelGrid& grid, int place, int part) {
+  return SectionId(grid, SectionKey(8, place, part), [&] {
+    const double width = (part == 0 ? 1200.0 : 1000.0) + 100.0 * place;
+    const double size[2] = {width, width};
+    const int mains[2] = {5 + place, 5 + place};
+    const int hoops[2] = {4, 4};
+    const double pitch = 100.0;
+    const std::wstring name = (part == 0 ? L"FD" : L"WR") + std::to_wstring(place + 1);
+    return manager.AddSecColumnRC(name.c_str(), size, L"D29", mains, 4 * (4 + place), L"D13", &pitch, hoops,
+                                  L"1FL", L"COLUMN", nullptr, nullptr, nullptr, L"Fc30", L"SD390", nullptr,
+                                  nullptr, L"SD295", nullptr, 60.0, 60.0, 60.0, 60.0, nullptr, DBL_MIN, DBL_MIN,
+                                  DBL_MIN, DBL_MIN, DBL_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                                  INT_MIN, DBL_MIN, INT_MIN, INT_MIN);
+  });
+}
+
+// Footings: corner ones cut at the corners (an octagon), inner ones with top bars too.
+inline int FootingSection(CKelStbManager& manager, RealModelGrid& grid, int place) {
+  return SectionId(grid, SectionKey(9, place), [&] {
+    const double width = 2400.0 + 300.0 * place;
+    const double size[3] = {width, width, 1200.0};
+    const double chamfers[8] = {300.0, 300.0, 300.0, 300.0, 300.0, 300.0, 300.0, 300.0};
+    const double bottom = 22.0;
+    const int bottomCount = 10 + 2 * place;
+    const double top = 16.0;
+    const int topCount = place == 2 ? 10 : 0;
+    const std::wstring name = L"F" + std::to_wstring(place + 1);
+    return manager.AddSecFoundationRC(name.c_str(), size, place == 0 ? chamfers : nullptr, &bottom, &bottomCount,
+                                      &bottom, &bottomCount, &top, &topCount, &top, &topCount, nullptr, nullptr,
+                                      L"Fc24", 70.0, 100.0, 70.0);
+  });
+}
+
+inline int StripFootingSection(CKelStbManager& manager, RealModelGrid& grid, bool outer) {
+  return SectionId(grid, SectionKey(10, outer), [&] {
+    const double size[2] = {outer ? 1500.0 : 1200.0, 500.0};
+    const double main = 16.0;
+    const double pitch = 200.0;
+    const double transverse = 13.0;
+    const int count = 6;
+    return manager.AddSecFoundationRC(outer ? L"SF1" : L"SF2", size, &main, &pitch, &transverse, &count, &main,
+                                      &pitch, &transverse, &count, L"Fc24", 70.0, 100.0, 70.0);
+  });
+}
+
+// Piles: cast-in-place RC by place in the plan, steel tubes (steel) under the last line, on softer ground.
+inline int PileSection(CKelStbManager& manager, RealModelGrid& grid, int place, bool steel) {
+  return SectionId(grid, SectionKey(11, place, steel), [&] {
+    const std::wstring name = (steel ? L"PS" : L"P") + std::to_wstring(place + 1);
+    if (steel) return manager.AddSecPileS(name.c_str(), 24000.0, 500.0 + 100.0 * place, 12.0, L"SKK490");
+    return manager.AddSecPileRC(name.c_str(), 1000.0 + 200.0 * place, L"Fc36", 100.0, 150.0);
+  });
+}
+
+inline void AddColumnsAndPosts(CKelStbManager& manager, RealModelGrid& grid) {
   for (int s = 0; s < grid.stories; ++s)
     for (int y = 0; y <= grid.baysY; ++y)
       for (int x = 0; x <= grid.baysX; ++x) {
         const bool post = (x * 3 + y) % 7 == 3;
+        const bool cft = !post && y == grid.baysY / 2;
+        const int section = post  ? PostSection(manager, grid, s)
+                            : cft ? ColumnCFTSection(manager, grid, s)
+                                  : ColumnSection(manager, grid, s, y, x);
         auto add = post ? &CKelStbManager::AddPost : &CKelStbManager::AddColumn;
-        (manager.*add)(post ? L"間柱P1" : L"柱C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, 100 + s % 3,
-                       L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN, DBL_MIN,
-                       DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
+        (manager.*add)(post ? L"間柱P1" : L"柱C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, section,
+                       cft ? L"CFT" : L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN,
+                       DBL_MIN, DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
       }
 }
 
-inline void AddGirdersAndBeams(CKelStbManager& manager, const RealModelGrid& grid) {
-  for (int s = 1; s <= grid.stories; ++s)
+// Girders on every story, RC foundation girders on the ground.
+inline void AddGirdersAndBeams(CKelStbManager& manager, RealModelGrid& grid) {
+  for (int s = 0; s <= grid.stories; ++s)
     for (int y = 0; y <= grid.baysY; ++y)
       for (int x = 0; x <= grid.baysX; ++x) {
         const int here = grid.Node(s, y, x);
+        const bool outerX = y == 0 || y == grid.baysY;
+        const bool outerY = x == 0 || x == grid.baysX;
+        const bool endX = x == 0 || x == grid.baysX - 1;
+        const bool endY = y == 0 || y == grid.baysY - 1;
+        if (s == 0) {
+          if (x < grid.baysX)
+            manager.AddGirder(L"基礎梁FG1", here, grid.Node(s, y, x + 1), 0.0,
+                              FoundationGirderSection(manager, grid, 0, endX), L"RC", true, DBL_MIN, 0.0, 0.0, 0.0,
+                              0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX", DBL_MIN,
+                              DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, INT_MIN, INT_MIN, -1);
+          if (y < grid.baysY)
+            manager.AddGirder(L"基礎梁FG2", here, grid.Node(s, y + 1, x), 0.0,
+                              FoundationGirderSection(manager, grid, 1, endY), L"RC", true, DBL_MIN, 0.0, 0.0, 0.0,
+                              0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX", DBL_MIN,
+                              DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, INT_MIN, INT_MIN, -1);
+          continue;
+        }
         if (x < grid.baysX)
-          manager.AddGirder(L"大梁G1", here, grid.Node(s, y, x + 1), 0.0, 200 + s % 4, L"S", false, DBL_MIN, 0.0,
+          manager.AddGirder(L"大梁G1", here, grid.Node(s, y, x + 1), 0.0,
+                            GirderSection(manager, grid, s, 0, endX, outerX), L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
                             nullptr, nullptr, INT_MIN, INT_MIN, -1);
         if (y < grid.baysY)
-          manager.AddGirder(L"大梁G2", here, grid.Node(s, y + 1, x), 0.0, 210 + s % 4, L"S", false, DBL_MIN, 0.0,
+          manager.AddGirder(L"大梁G2", here, grid.Node(s, y + 1, x), 0.0,
+                            GirderSection(manager, grid, s, 1, endY, outerY), L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
                             nullptr, nullptr, INT_MIN, INT_MIN, -1);
@@ -100,42 +422,50 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, const RealModelGrid& gri
           const int a = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0, s * 4000.0, false, L"ON_BEAM", INT_MIN);
           const int b = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0 + 8000.0, s * 4000.0, false, L"ON_BEAM",
                                         INT_MIN);
-          manager.AddBeam(L"小梁B1", a, b, 0.0, 300, L"S", false, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                          DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, INT_MIN,
-                          INT_MIN, -1);
+          manager.AddBeam(L"小梁B1", a, b, 0.0, BeamSection(manager, grid, s, x), L"S", false, DBL_MIN, 0.0, 0.0,
+                          0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN,
+                          DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, INT_MIN, INT_MIN, -1);
         }
       }
 }
 
-inline void AddBraces(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddBraces(CKelStbManager& manager, RealModelGrid& grid) {
   for (int s = 0; s < grid.stories; ++s)
     for (int x = 0; x < grid.baysX; x += 3) {
       for (int y : {0, grid.baysY}) {
-        manager.AddBrace(L"V1", grid.Node(s, y, x), grid.Node(s + 1, y, x + 1), 0.0, 400, L"S", L"PIN", L"PIN",
+        const int section = BraceSection(manager, grid, s, y == 0 ? 0 : 1);
+        manager.AddBrace(L"V1", grid.Node(s, y, x), grid.Node(s + 1, y, x + 1), 0.0, section, L"S", L"PIN", L"PIN",
                          L"FALSE", 500.0, 500.0, L"GUSSET", L"GUSSET", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-        manager.AddBrace(L"V1", grid.Node(s, y, x + 1), grid.Node(s + 1, y, x), 0.0, 400, L"S", L"PIN", L"PIN",
+        manager.AddBrace(L"V1", grid.Node(s, y, x + 1), grid.Node(s + 1, y, x), 0.0, section, L"S", L"PIN", L"PIN",
                          L"FALSE", 500.0, 500.0, L"GUSSET", L"GUSSET", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
       }
     }
 }
 
-inline void AddFoundations(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddFoundations(CKelStbManager& manager, RealModelGrid& grid) {
   for (int y = 0; y <= grid.baysY; ++y)
     for (int x = 0; x <= grid.baysX; ++x) {
       const int node = grid.Node(0, y, x);
-      manager.AddFooting(L"F1", node, 0.0, 500, 0.0, 0.0, -1500.0, 1200.0, 1200.0, 1200.0, 1200.0, 0.0, 0.0);
-      manager.AddPile(L"P1", node, 510, L"PC", 0.0, 0.0, -1500.0, 24000.0, 1000.0, 1000.0);
-      manager.AddFoundationColumn(L"FC1", node, L"RC", 520, 521, 0.0, -100.0, 1400.0, 0.0, 0.0, 100.0, 100.0,
-                                  100.0, 100.0, 1200.0);
+      const int place = PlanPlace(grid, y, x);
+      manager.AddFooting(L"F1", node, 0.0, FootingSection(manager, grid, place), 0.0, 0.0, -1500.0, 1200.0, 1200.0,
+                         1200.0, 1200.0, 0.0, 0.0);
+      const bool steelPile = x == grid.baysX;
+      manager.AddPile(L"P1", node, PileSection(manager, grid, place, steelPile), steelPile ? L"S" : L"PC", 0.0, 0.0,
+                      -1500.0, 24000.0, 1000.0, 1000.0);
+      manager.AddFoundationColumn(L"FC1", node, L"RC", FoundationColumnSection(manager, grid, place, 0),
+                                  FoundationColumnSection(manager, grid, place, 1), 0.0, -100.0, 1400.0, 0.0, 0.0,
+                                  100.0, 100.0, 100.0, 100.0, 1200.0);
       if (x < grid.baysX)
-        manager.AddStripFooting(L"SF1", node, grid.Node(0, y, x + 1), 530, L"RC", -1500.0, 0.0, 300.0, 300.0);
+        manager.AddStripFooting(L"SF1", node, grid.Node(0, y, x + 1),
+                                StripFootingSection(manager, grid, y == 0 || y == grid.baysY), L"RC", -1500.0, 0.0,
+                                300.0, 300.0);
     }
 }
 
 // Connection details: per column a base plate with its anchor bolts, per girder end a splice with its bolts,
 // per brace end a gusset and a brace joint, per column top a panel zone with its diaphragm plates.
-inline void AddConnectionDetails(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddConnectionDetails(CKelStbManager& manager, RealModelGrid& grid) {
   const double size[2] = {600.0, 600.0};
   const double start[3] = {0.0, 0.0, 0.0};
   const double end[3] = {0.0, 0.0, -800.0};
@@ -192,7 +522,7 @@ inline void AddConnectionDetails(CKelStbManager& manager, const RealModelGrid& g
 }
 
 // 2.0 documents hold their joint shapes in a list of their own.
-inline void AddJointShapes(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddJointShapes(CKelStbManager& manager, RealModelGrid& grid) {
   if (manager.GetVersion() != STB_VERSION_20) return;
   stStbJointShapeH record;
   record.jointName = L"JH";
@@ -224,24 +554,30 @@ inline void AddJointShapes(CKelStbManager& manager, const RealModelGrid& grid) {
   }
 }
 
-inline void AddExtensions(CKelStbManager& manager, const RealModelGrid& grid) {
+inline void AddExtensions(CKelStbManager& manager, RealModelGrid& grid) {
   for (int i = 0; i < grid.stories; ++i)
     manager.AddExtPropValue(L"KelStb", L"StbStory", i + 1, L"note", L"story", nullptr);
 }
 
 // Every part, in the order the model is built.
 inline const std::vector<RealModelPart>& RealModelParts() {
-  static const std::vector<RealModelPart> parts = {AddGridAndStories, AddColumnsAndPosts, AddGirdersAndBeams,
-                                                   AddBraces,         AddFoundations,     AddConnectionDetails,
-                                                   AddJointShapes,    AddExtensions};
+  static const std::vector<RealModelPart> parts = {AddGridAndStories,  AddSteelShapes, AddColumnsAndPosts,
+                                                   AddGirdersAndBeams, AddBraces,      AddFoundations,
+                                                   AddConnectionDetails, AddJointShapes, AddExtensions};
   return parts;
 }
 
-// Builds the model into a manager whose document was loaded empty at the wanted version.
-inline void BuildRealModel(CKelStbManager& manager, RealModelGrid& grid) {
+// The parts of connection details, which the fuzz seeds hold apart from the frame to keep each seed small.
+inline bool IsDetailPart(RealModelPart part) { return part == AddConnectionDetails || part == AddJointShapes; }
+
+// Builds the model into a manager whose document was loaded empty at the wanted version: the parts for which
+// `wanted` holds (null: every part).
+inline void BuildRealModel(CKelStbManager& manager, RealModelGrid& grid, bool (*wanted)(RealModelPart) = nullptr) {
+  grid.sections.clear();
   manager.SetCommon(nullptr, L"Real-shaped frame", L"bench", L"Fc24", L"JIS");
   AddNodes(manager, grid);
-  for (RealModelPart part : RealModelParts()) part(manager, grid);
+  for (RealModelPart part : RealModelParts())
+    if (!wanted || wanted(part)) part(manager, grid);
 }
 
 }  // namespace kel::bench

@@ -1,7 +1,8 @@
-// Speed on a real-shaped model: builds a frame of every member kind and connection details (about 50 MB) in
-// 1.x and 2.0, then times its load and save beside a bare libxml2 reader pass over the same file, and measures
-// the memory a loaded model holds. Arguments: [scale] (1.0: about 50 MB per document) [folder for the files];
-// or --seeds <folder>: write the smallest frame in each version there (the seeds of tests/fuzz/corpus/document).
+// Speed on a real-shaped model: builds a frame of every member kind, its sections and connection details (about
+// 50 MB) in 1.x and 2.0, then times its load and save beside a bare libxml2 reader pass over the same file, and
+// measures the memory a loaded model holds. Arguments: [scale] (1.0: about 50 MB per document) [folder for the
+// files]; or --seeds <folder>: write the smallest frame in each version there, in two documents (the seeds of
+// tests/fuzz/corpus/document).
 #include <libxml/xmlreader.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -114,20 +115,29 @@ Figures Measure(const char* version, double scale, const std::string& folder) {
 
 }  // namespace
 
-// Writes the smallest frame in each version into the folder: the seed documents of the document fuzz target.
+// Writes the smallest frame in each version into the folder, the seed documents of the document fuzz target:
+// frame_<version>.stb with the members and their sections, details_<version>.stb with the connection details
+// (on the same nodes), each small enough for the fuzzer to mutate quickly.
 int WriteSeeds(const std::string& folder) {
-  for (const char* version : {"1.3", "1.4", "2.0"}) {
-    CKelStbManager manager;
-    const std::string empty = std::string("<ST_BRIDGE version=\"") + version + "\"/>";
-    if (!manager.LoadMemory(empty.data(), empty.size())) return 1;
-    kel::bench::RealModelGrid grid;
-    grid.baysX = 1;
-    grid.baysY = 1;
-    grid.stories = 1;
-    kel::bench::BuildRealModel(manager, grid);
-    const std::string path = folder + "/frame_" + version + ".stb";
-    if (!manager.Save(std::wstring(path.begin(), path.end()).c_str())) return 1;
-  }
+  using kel::bench::RealModelPart;
+  const struct {
+    const char* name;
+    bool (*wanted)(RealModelPart);
+  } seeds[] = {{"frame_", [](RealModelPart part) { return !kel::bench::IsDetailPart(part); }},
+               {"details_", kel::bench::IsDetailPart}};
+  for (const char* version : {"1.3", "1.4", "2.0"})
+    for (const auto& seed : seeds) {
+      CKelStbManager manager;
+      const std::string empty = std::string("<ST_BRIDGE version=\"") + version + "\"/>";
+      if (!manager.LoadMemory(empty.data(), empty.size())) return 1;
+      kel::bench::RealModelGrid grid;
+      grid.baysX = 1;
+      grid.baysY = 1;
+      grid.stories = 1;
+      kel::bench::BuildRealModel(manager, grid, seed.wanted);
+      const std::string path = folder + "/" + seed.name + version + ".stb";
+      if (!manager.Save(std::wstring(path.begin(), path.end()).c_str())) return 1;
+    }
   return 0;
 }
 
