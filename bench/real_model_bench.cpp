@@ -1,9 +1,10 @@
 // Speed on a real-shaped model: builds a frame of every member kind, its sections and connection details in 1.x
 // and 2.0, adds what real files carry beyond the library's vocabulary, and writes each in Shift_JIS (the
 // library's output) and in UTF-8 (as most other tools write). Then times each file's load and save beside a
-// bare libxml2 reader pass over the same file, and measures the memory a loaded model holds. Arguments: [scale] (1.0: about 50 MB per document) [folder for the
-// files]; or --seeds <folder>: write the smallest frame in each version there, in two documents (the seeds of
-// tests/fuzz/corpus/document).
+// bare libxml2 reader pass over the same file, and measures the memory a loaded model holds. Arguments:
+// [scale] (1.0: about 50 MB per document) [folder for the files]; or --files <file>...: measure those files
+// the same way; or --seeds <folder>: write the smallest frame in each version there, in two documents (the
+// seeds of tests/fuzz/corpus/document).
 #include <libxml/xmlreader.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -339,7 +340,6 @@ Figures Measure(const std::string& path) {
     });
     std::remove(savedPath.c_str());
   }
-  if (std::getenv("KEL_BENCH_KEEP") == nullptr) std::remove(path.c_str());  // kept for profiling when set
   if (visited == 0) std::abort();
   return figures;
 }
@@ -376,6 +376,16 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--seeds") return WriteSeeds(argv[2]);
   // The trace of skipped elements is off, as a host leaves it by default; the real files skip many.
   kel::SetTraceSink(kel::DiscardTrace);
+  if (argc > 2 && std::string(argv[1]) == "--files") {
+    for (int i = 2; i < argc; ++i) {
+      const Figures f = Measure(argv[i]);
+      std::printf("%6.1f MB  node pass %.3f s  pass %.3f s  load %.3f s  save %.3f s  load/pass %.2f  "
+                  "save/pass %.2f  heap B/B %.2f  %s\n",
+                  f.megabytes, f.nodePass, f.pass, f.load, f.save, f.load / f.pass, f.save / f.pass,
+                  f.bytesPerByte, argv[i]);
+    }
+    return 0;
+  }
   const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
   const std::string folder = argc > 2 ? argv[2] : "/tmp";
   // pass: nodes and attributes; node pass: nodes only. The ratios are to the pass, then to the node pass.
@@ -385,6 +395,7 @@ int main(int argc, char** argv) {
     const auto [sjisPath, utf8Path] = WriteRealFiles(version, scale, folder);
     for (const auto& [encoding, path] : {std::pair{"SJIS", sjisPath}, std::pair{"UTF-8", utf8Path}}) {
       const Figures f = Measure(path);
+      if (std::getenv("KEL_BENCH_KEEP") == nullptr) std::remove(path.c_str());  // kept for profiling when set
       std::printf("%-4s %-5s %6.1f %7.3f %7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %8.2f\n", version, encoding,
                   f.megabytes, f.nodePass, f.pass, f.load, f.save, f.load / f.pass, f.save / f.pass,
                   f.load / f.nodePass, f.save / f.nodePass, f.bytesPerByte);
