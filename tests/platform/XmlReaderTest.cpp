@@ -136,6 +136,108 @@ TEST(XmlReader, ReportsDeclarationProcessingInstructionCdataAndText) {
   EXPECT_EQ(last, XmlReadResult::EndOfInput);
 }
 
+// Long runs reach the parser in many pieces, and references split text: each run is still one node.
+TEST(XmlReader, JoinsTextCdataAndCommentsThatSpanManyPieces) {
+  std::string text, textXml;
+  for (int i = 0; i < 700; ++i) {
+    text += "abc&<\u00e9";
+    textXml += "abc&amp;&#60;\xc3\xa9";
+  }
+  const std::string cdata(3000, 'c');
+  const std::string comment(2000, 'm');
+  const std::string blanks(1500, ' ');
+  const std::string xml = "<r>" + textXml + "<![CDATA[" + cdata + "]]><!--" + comment + "-->" + blanks + "<e/></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  const std::vector<Node> nodes = ReadAll(reader, last);
+  std::wstring wideText;
+  ASSERT_TRUE(FromUtf8(text, wideText));
+  const std::vector<Node> expected = {
+      {XmlNodeType::Element, L"r", L"", 0, false},
+      {XmlNodeType::Text, L"", wideText, 1, false},
+      {XmlNodeType::CDATA, L"", std::wstring(cdata.begin(), cdata.end()), 1, false},
+      {XmlNodeType::Comment, L"", std::wstring(comment.begin(), comment.end()), 1, false},
+      {XmlNodeType::Whitespace, L"", std::wstring(blanks.begin(), blanks.end()), 1, false},
+      {XmlNodeType::Element, L"e", L"", 1, true},
+      {XmlNodeType::EndElement, L"r", L"", 0, false},
+  };
+  EXPECT_EQ(nodes, expected);
+  EXPECT_EQ(last, XmlReadResult::EndOfInput);
+}
+
+// An empty tag is told apart from an element with an end tag wherever it falls among the pieces.
+TEST(XmlReader, TellsEmptyTagsAtEveryOffset) {
+  for (int pad = 480; pad < 1100; ++pad) {
+    if (pad == 560) pad = 1000;
+    SCOPED_TRACE(pad);
+    const std::string xml = "<r><!--" + std::string(pad, 'x') + "--><e a='1'/><f></f><g\n/></r>";
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+    XmlReadResult last;
+    const std::vector<Node> nodes = ReadAll(reader, last);
+    ASSERT_EQ(nodes.size(), 7u);
+    EXPECT_EQ(nodes[2], (Node{XmlNodeType::Element, L"e", L"", 1, true}));
+    EXPECT_EQ(nodes[3], (Node{XmlNodeType::Element, L"f", L"", 1, false}));
+    EXPECT_EQ(nodes[4], (Node{XmlNodeType::EndElement, L"f", L"", 1, false}));
+    EXPECT_EQ(nodes[5], (Node{XmlNodeType::Element, L"g", L"", 1, true}));
+    EXPECT_EQ(last, XmlReadResult::EndOfInput);
+  }
+}
+
+// Element and attribute names, thousands of them and not only ASCII, come back as written; so do values
+// and text of characters in every UTF-8 length.
+TEST(XmlReader, ReadsManyDistinctNamesAndCharactersOfEveryLength) {
+  std::string xml = "<r>";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    xml += "<e" + n + " \xe6\x9f\xb1" + n + "='v" + n + "'/>";
+  }
+  xml += "<t v='a\xc3\xa9\xe6\x9f\xb1\xf0\x9f\x98\x80'>\xf0\x9f\x98\x80&#x1F600;\xe6\x9f\xb1</t></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  for (int i = 0; i < 3000; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+    std::wstring name, value;
+    ASSERT_TRUE(reader.GetLocalName(name));
+    ASSERT_EQ(name, L"e" + n);
+    ASSERT_TRUE(reader.MoveToFirstAttribute());
+    ASSERT_TRUE(reader.GetLocalName(name));
+    ASSERT_TRUE(reader.GetValue(value));
+    ASSERT_EQ(name, L"\u67f1" + n);
+    ASSERT_EQ(value, L"v" + n);
+  }
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  ASSERT_TRUE(reader.MoveToFirstAttribute());
+  std::wstring value;
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"a\u00e9\u67f1\U0001F600");
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"\U0001F600\U0001F600\u67f1");
+}
+
+// A fault far into a document ends the reading there: every node well before it is read first.
+TEST(XmlReader, ReadsTheNodesBeforeAFaultFarIntoTheDocument) {
+  constexpr int kElements = 5000;
+  std::string xml = "<r>";
+  for (int i = 0; i < kElements; ++i) xml += "<e i='" + std::to_string(10000 + i) + "'/>";
+  const std::size_t fault = xml.size();
+  xml += "<e i=1/></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  const std::vector<Node> nodes = ReadAll(reader, last);
+  EXPECT_EQ(last, XmlReadResult::Error);
+  EXPECT_FALSE(reader.GetErrorText().empty());
+  // Each element takes 15 bytes; the reader may stop up to a kilobyte before the fault.
+  EXPECT_GE(nodes.size(), static_cast<std::size_t>(kElements - 1024 / 15));
+  EXPECT_LE(nodes.size(), static_cast<std::size_t>(kElements + 1));
+  EXPECT_EQ(xml.compare(fault, 5, "<e i="), 0);
+}
+
 TEST(XmlReader, ReadsShiftJisBackslashTildeAndCircledDigitFromFile) {
   XmlReader reader;
   ASSERT_TRUE(reader.OpenFile(KEL_FIXTURE_DIR L"/sjis_backslash_tilde_circled.xml"));
