@@ -34,16 +34,17 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The best of some runs, in the thread's processor time (user and system), which a busy machine disturbs
-// far less than the wall clock.
-double Seconds(const std::function<void()>& run, int repeats = 5) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
-    const double start = ThreadSeconds();
-    run();
-    best = std::min(best, ThreadSeconds() - start);
-  }
-  return best;
+double Seconds(const std::function<void()>& run) {
+  const double start = ThreadSeconds();
+  run();
+  return ThreadSeconds() - start;
+}
+
+// Runs of each measured step, taken in turns so that a busy spell of the machine touches every step alike;
+// the best of each counts (KEL_BENCH_RUNS, 5 by default).
+int Runs() {
+  const char* runs = std::getenv("KEL_BENCH_RUNS");
+  return runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 5;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -321,25 +322,30 @@ Figures Measure(const std::string& path) {
   Figures figures{};
   figures.megabytes = static_cast<double>(ReadFile(path).size()) / 1e6;
   long visited = 0;
-  figures.nodePass = Seconds([&] { visited += BareReaderPass(path, false); });
-  figures.pass = Seconds([&] { visited += BareReaderPass(path, true); });
-  figures.load = Seconds([&] {
-    CKelStbManager manager;
-    if (!manager.Load(widePath.c_str())) std::abort();
-  });
+  const std::string savedPath = path + ".saved";
+  const std::wstring wideSaved(savedPath.begin(), savedPath.end());
   {
     malloc_trim(0);
     const std::size_t before = HeapInUse();
     CKelStbManager manager;
     if (!manager.Load(widePath.c_str())) std::abort();
     figures.bytesPerByte = static_cast<double>(HeapInUse() - before) / (figures.megabytes * 1e6);
-    const std::string savedPath = path + ".saved";
-    const std::wstring wideSaved(savedPath.begin(), savedPath.end());
-    figures.save = Seconds([&] {
-      if (!manager.Save(wideSaved.c_str())) std::abort();
-    });
-    std::remove(savedPath.c_str());
   }
+  figures.nodePass = figures.pass = figures.load = figures.save = 1e300;
+  // Times are the thread's processor time (user and system), which a busy machine disturbs far less than
+  // the wall clock.
+  for (int run = 0; run < Runs(); ++run) {
+    figures.nodePass = std::min(figures.nodePass, Seconds([&] { visited += BareReaderPass(path, false); }));
+    figures.pass = std::min(figures.pass, Seconds([&] { visited += BareReaderPass(path, true); }));
+    CKelStbManager manager;
+    figures.load = std::min(figures.load, Seconds([&] {
+      if (!manager.Load(widePath.c_str())) std::abort();
+    }));
+    figures.save = std::min(figures.save, Seconds([&] {
+      if (!manager.Save(wideSaved.c_str())) std::abort();
+    }));
+  }
+  std::remove(savedPath.c_str());
   if (visited == 0) std::abort();
   return figures;
 }
