@@ -289,6 +289,7 @@ struct XmlReader::Impl {
   struct Attribute {
     const xmlChar* name;
     std::uint32_t valueAt, valueSize;
+    bool declaresNamespace;
   };
   // The nodes of the chunks parsed so far that have not been read, from `next` on. The last one may still be
   // growing (text that goes on in the next chunk, a document type whose declarations follow): it is read only
@@ -419,14 +420,14 @@ struct XmlReader::Impl {
       const char* uri = reinterpret_cast<const char*>(namespaces[2 * i + 1]);
       const std::size_t size = uri == nullptr ? 0 : std::strlen(uri);
       self.attributes.push_back({prefix != nullptr ? prefix : kXmlns, self.Keep(uri, size),
-                                 static_cast<std::uint32_t>(size)});
+                                 static_cast<std::uint32_t>(size), true});
     }
     const int given = attributeCount - ((parser->loadsubset & XML_COMPLETE_ATTRS) == 0 ? defaulted : 0);
     for (int i = 0; i < given; ++i) {
       const xmlChar** attribute = values + 5 * i;
       const char* value = reinterpret_cast<const char*>(attribute[3]);
       const std::size_t size = static_cast<std::size_t>(attribute[4] - attribute[3]);
-      self.attributes.push_back({attribute[0], self.KeepAttributeValue(value, size), 0});
+      self.attributes.push_back({attribute[0], self.KeepAttributeValue(value, size), 0, false});
       self.attributes.back().valueSize = static_cast<std::uint32_t>(self.texts.size() - self.attributes.back().valueAt);
     }
     self.nodes.back().endAttribute = static_cast<std::uint32_t>(self.attributes.size());
@@ -835,6 +836,10 @@ bool XmlReader::GetValue(std::wstring& value) const {
 bool XmlReader::MoveToFirstAttribute() { return m_impl->MoveToAttribute(true); }
 
 bool XmlReader::MoveToNextAttribute() { return m_impl->MoveToAttribute(false); }
+
+bool XmlReader::IsNamespaceDeclaration() const {
+  return m_impl->positioned && m_impl->onAttribute && m_impl->attributes[m_impl->attribute].declaresNamespace;
+}
 
 bool XmlReader::MoveToElement() {
   if (!m_impl->positioned || !m_impl->onAttribute) return false;
