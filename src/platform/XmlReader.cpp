@@ -38,10 +38,11 @@ struct ParserDeleter {
   }
 };
 
-// The input reaches the parser in pieces as xmlTextReader hands it over: 4 bytes, then 512 at a time (the
-// rest whole when no more than 512 are left), then the end. A fault is reported by the first Read after the
-// piece that holds it, so a damaged document yields the same nodes before its fault as with xmlTextReader.
-// Several pieces are parsed at a time, their nodes marked with the piece that made them readable.
+// The input reaches the parser in pieces as xmlTextReader hands it over: 516 bytes first (the 4 it starts
+// the parser with and 512), then 512 at a time (the rest whole when fewer are left), then the end. When it
+// needs more, xmlTextReader parses pieces up to one in which an element starts (or up to the last one), and
+// a fault stops it at once; so a damaged document yields the nodes before its fault that xmlTextReader
+// yields when each node is marked with the piece that made it readable. Several pieces are parsed at a time.
 constexpr std::size_t kFirstPieceSize = 4;
 constexpr std::size_t kPieceSize = 512;
 constexpr int kPiecesPerParse = 32;
@@ -271,7 +272,8 @@ struct XmlReader::Impl {
   int errorLine = 0;
   std::wstring errorText;
   std::uint32_t piece = 0;       // pieces handed to the parser so far
-  std::uint32_t errorPiece = 0;  // the piece during which the fault was found
+  std::uint32_t lastStop = 0;    // the last faultless piece in which an element started, or a short last one
+  bool pieceStartsElement = false;
 
   // One node as xmlTextReader would give it. Names are libxml2's own interned texts, which live as long as
   // the parser; values are UTF-8 in `texts`.
@@ -299,10 +301,13 @@ struct XmlReader::Impl {
   std::string texts;
   std::size_t next = 0;
   bool lastIsOpen = false;
+  // Trailing nodes that xmlTextReader reads only once something follows them: the end of an element closed
+  // in the piece that made its start readable, when the element holds nothing or one text.
+  std::size_t waitingForNext = 0;
   int openElements = 0;  // depth of the next node the parser reports
-  // Until the document element starts, the nodes before it wait: xmlTextReader hands over nothing before
-  // the parser has made the document element.
-  bool rootStarted = false;
+  // Nothing is read before a piece ends with the parser inside the document element (or the input ends):
+  // xmlTextReader hands over no node before that.
+  bool gateOpen = false;
   bool refusedType = false;  // a document type with entity declarations was queued
 
   // Where the reader stands: a node of `nodes`, and an attribute of it while `attribute` is set.
@@ -322,7 +327,6 @@ struct XmlReader::Impl {
     parseError = true;
     errorText = text;
     errorLine = line;
-    errorPiece = piece;
   }
 
   int ParserLine() const { return parser ? xmlSAX2GetLineNumber(parser.get()) : 0; }
@@ -349,21 +353,24 @@ struct XmlReader::Impl {
 
   Node& Add(XmlNodeType type, const xmlChar* name, int depth) {
     CloseLast();
+    ReleaseWaiting();
     const auto at = static_cast<std::uint32_t>(texts.size());
     const auto attributeAt = static_cast<std::uint32_t>(attributes.size());
-    nodes.push_back(Node{type, depth, false, name, at, 0, attributeAt, attributeAt, 0, rootStarted ? piece : kStillOpen});
-    if (!rootStarted && type == XmlNodeType::Element) StartRoot();
+    nodes.push_back(Node{type, depth, false, name, at, 0, attributeAt, attributeAt, 0, gateOpen ? piece : kStillOpen});
     return nodes.back();
   }
 
-  void StartRoot() {
-    rootStarted = true;
-    for (Node& node : nodes) node.readableFrom = piece;
+  // Everything queued becomes readable now but a growing or waiting last few.
+  void OpenGate() {
+    gateOpen = true;
+    const std::size_t held = (lastIsOpen ? 1 : 0) + waitingForNext;
+    for (std::size_t i = 0; i + held < nodes.size(); ++i)
+      if (nodes[i].readableFrom == kStillOpen) nodes[i].readableFrom = piece;
   }
 
   // The growing last node is complete: something follows it, or the input ended.
   void CloseLast() {
-    if (lastIsOpen && rootStarted) nodes.back().readableFrom = piece;
+    if (lastIsOpen && gateOpen) nodes.back().readableFrom = piece;
     lastIsOpen = false;
   }
 
@@ -372,10 +379,17 @@ struct XmlReader::Impl {
     lastIsOpen = true;
   }
 
+  void ReleaseWaiting() {
+    if (gateOpen)
+      for (std::size_t i = nodes.size() - waitingForNext; i < nodes.size(); ++i) nodes[i].readableFrom = piece;
+    waitingForNext = 0;
+  }
+
   void Finish() {
     finished = true;
-    CloseLast();
-    if (!rootStarted) StartRoot();
+    lastIsOpen = false;
+    waitingForNext = 0;
+    OpenGate();
   }
 
   // Text and CDATA: the parser hands a run of either over in pieces (at chunk ends, around references),
@@ -409,6 +423,7 @@ struct XmlReader::Impl {
       return;
     }
     Node& node = self.Add(XmlNodeType::Element, localName, self.openElements++);
+    self.pieceStartsElement = true;
     // An empty tag: the parser stands on its "/>" (xmlTextReader tells it so too).
     node.empty = parser->input != nullptr && parser->input->cur != nullptr && parser->input->cur[0] == '/' &&
                  parser->input->cur[1] == '>';
@@ -460,6 +475,20 @@ struct XmlReader::Impl {
         self.nodes.back().depth == self.openElements && !self.lastIsOpen)
       return;
     self.Add(XmlNodeType::EndElement, localName, self.openElements);
+    // xmlTextReader, standing on an element that holds nothing or one text and that the parser has closed
+    // already, reads on only once the element's next sibling (or anything after it) exists.
+    const std::size_t end = self.nodes.size() - 1;
+    const auto isStart = [&](std::size_t i) {
+      const Node& node = self.nodes[i];
+      return node.type == XmlNodeType::Element && !node.empty && node.depth == self.openElements &&
+             (node.readableFrom == self.piece || (!self.gateOpen && node.readableFrom == kStillOpen));
+    };
+    std::size_t waiting = 0;
+    if (end >= 1 && isStart(end - 1)) waiting = 1;
+    if (end >= 2 && self.nodes[end - 1].type == XmlNodeType::Text && isStart(end - 2)) waiting = 2;
+    for (std::size_t i = self.nodes.size() - waiting; i < self.nodes.size(); ++i)
+      self.nodes[i].readableFrom = kStillOpen;
+    self.waitingForNext = waiting;
   }
 
   static void OnCharacters(void* context, const xmlChar* text, int size) {
@@ -656,10 +685,11 @@ struct XmlReader::Impl {
     return true;
   }
 
-  // Whether the next node may be read now: it was made readable before the piece of the fault, if any, and
-  // is not still growing. The marks grow along the queue.
+  // Whether the next node may be read now: it is complete, and after a fault it was made readable by the last
+  // piece at which xmlTextReader stopped before the fault. The marks grow along the queue.
   bool IsNextReadable() const {
-    return next < nodes.size() && nodes[next].readableFrom < (parseError ? errorPiece : kStillOpen);
+    if (next >= nodes.size()) return false;
+    return parseError ? nodes[next].readableFrom <= lastStop : nodes[next].readableFrom != kStillOpen;
   }
 
   // Parses the next pieces, first dropping the nodes already read (a growing last node is kept, moved to the
@@ -671,27 +701,39 @@ struct XmlReader::Impl {
       attributes.clear();
       texts.clear();
     } else if (next > 0) {
-      // Only the growing last node is left; its text is the last part of `texts`.
-      Node kept = nodes.back();
-      texts.erase(0, kept.valueAt);
-      kept.valueAt = 0;
-      kept.firstAttribute = kept.endAttribute = 0;
-      nodes.assign(1, kept);
-      attributes.clear();
+      // The nodes not read yet (a growing or waiting few) move to the front with their texts and attributes.
+      const std::uint32_t textBase = nodes[next].valueAt;
+      const std::uint32_t attributeBase = nodes[next].firstAttribute;
+      nodes.erase(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(next));
+      texts.erase(0, textBase);
+      attributes.erase(attributes.begin(), attributes.begin() + attributeBase);
+      for (Node& node : nodes) {
+        node.valueAt -= textBase;
+        node.firstAttribute -= attributeBase;
+        node.endAttribute -= attributeBase;
+      }
+      for (Attribute& attribute : attributes) attribute.valueAt -= textBase;
     }
     next = 0;
     current = 0;
-    for (int i = 0; i < kPiecesPerParse && !finished && !parseError && !(refusedType && rootStarted); ++i) {
+    for (int i = 0; i < kPiecesPerParse && !finished && !parseError && !(refusedType && gateOpen); ++i) {
       ++piece;
       const std::size_t left = document.size() - fed;
-      if (left == 0) {
-        xmlParseChunk(parser.get(), nullptr, 0, 1);
+      // The 4 bytes that xmlTextReader starts the parser with reach it with the end when there are no more.
+      if (left == 0 || (fed == 0 && left == kFirstPieceSize)) {
+        xmlParseChunk(parser.get(), document.data() + fed, static_cast<int>(left), 1);
+        fed += left;
         Finish();
         break;
       }
-      const std::size_t size = fed == 0 ? std::min(kFirstPieceSize, left) : left > kPieceSize ? kPieceSize : left;
+      const std::size_t step = fed == 0 ? kFirstPieceSize + kPieceSize : kPieceSize;
+      const std::size_t size = left >= step ? step : left;
+      pieceStartsElement = false;
       xmlParseChunk(parser.get(), document.data() + fed, static_cast<int>(size), 0);
       fed += size;
+      // xmlTextReader parses on past a full piece in which no element started.
+      if (!parseError && (pieceStartsElement || size < step)) lastStop = piece;
+      if (!gateOpen && !parseError && openElements > 0) OpenGate();
     }
     return true;
   }
