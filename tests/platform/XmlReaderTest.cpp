@@ -238,6 +238,35 @@ TEST(XmlReader, ReadsTheNodesBeforeAFaultFarIntoTheDocument) {
   EXPECT_EQ(xml.compare(fault, 5, "<e i="), 0);
 }
 
+// How many nodes a damaged document yields before the fault is reported, as with libxml2's xmlTextReader: it
+// parses 516 bytes first and then 512 at a time, up to a piece in which an element starts, and hands over
+// nothing before the parser stands inside the document element.
+TEST(XmlReader, YieldsTheNodesBeforeAFaultAsXmlTextReaderDoes) {
+  const struct {
+    const char* what;
+    std::string xml;
+    std::size_t nodes;
+  } cases[] = {
+      {"fault in the first piece", "<r><a></b></r>", 0},
+      {"fault at the end only", "<r>", 1},
+      {"four bytes", "<r><", 0},
+      {"document element closed before the fault", "<r/><!--&e;", 0},
+      {"one text in a closed element", std::string("<r>\n\t<a>text</a>\n?/r>\0", 21), 3},
+      {"undeclared entity", "<r><a>t</a><b/>&e;</r>", 0},
+      {"fault in a later piece", "<r><a></a><b>x</b>" + std::string(600, ' ') + "<c>", 8},
+      {"fault in the piece after blanks", "<r>" + std::string(1200, ' ') + "<a/><b>&#0;</b></r>", 1},
+      {"fault after a long comment", "<r><!--" + std::string(1500, 'x') + "--><a/><b i='1'/><c i=2/></r>", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(c.xml.data(), c.xml.size()));
+    XmlReadResult last;
+    EXPECT_EQ(ReadAll(reader, last).size(), c.nodes);
+    EXPECT_EQ(last, XmlReadResult::Error);
+  }
+}
+
 TEST(XmlReader, ReadsShiftJisBackslashTildeAndCircledDigitFromFile) {
   XmlReader reader;
   ASSERT_TRUE(reader.OpenFile(KEL_FIXTURE_DIR L"/sjis_backslash_tilde_circled.xml"));
