@@ -30,7 +30,8 @@ const wchar_t* CKelStbCommon::GetElementName() const { return ElementName; }
 bool CKelStbCommon::Load(kel::XmlReader& reader) {
   return LoadContainerWithAttributes<CKelStbCommon>(
       *this, kAttributes, reader, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
-        if (IsSameName(name, CKelStbReinforcementStrengthList::ElementName))
+        if (KelStbElementSpelling::Matches(name, CKelStbReinforcementStrengthList::ElementName,
+                                           CKelStbReinforcementStrengthList::StandardName20))
           return LoadOwnedChild(m_pReinforcementStrengthList, m_pManager, r);
         return ChildResult::Unknown;
       });

@@ -8,14 +8,18 @@ const KelStbAttribute<CKelStbReinforcementStrength> CKelStbReinforcementStrength
 };
 
 const wchar_t* const CKelStbReinforcementStrength::ElementName = L"StbReinforcement_Strength";
+const wchar_t* const CKelStbReinforcementStrength::StandardName20 = L"StbReinforcementStrength";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbReinforcementStrength";
 }  // namespace
 
-const wchar_t* CKelStbReinforcementStrength::GetElementName() const { return ElementName; }
+const wchar_t* CKelStbReinforcementStrength::GetElementName() const {
+  return m_spelling.Name(ElementName, StandardName20, kel::engine::VersionOf(m_pManager));
+}
 
 bool CKelStbReinforcementStrength::Load(kel::XmlReader& reader) {
+  m_spelling.Note(reader, ElementName, StandardName20);
   return LoadLeaf<CKelStbReinforcementStrength>(*this, kAttributes, reader, kClassName);
 }
 
