@@ -249,8 +249,8 @@ def write_probes(table, out):
              "// boundary's tests. VisitGeneratedExports(visit) calls visit(name, ExportHandle<Native, bShape>{},",
              "// nTexts, call) once per export: Native is the class of the object the handle points to (a shape's",
              "// handle is its CKelStbSecAbstract pointer when bShape), nTexts the number of text arguments, and",
-             "// call(pSelf, text) calls the export with every text argument text and every number 0 and answers",
-             "// whether the result is the export's fallback (a void export, or one without a fallback: true).",
+             "// call(pSelf, text), an ExportCall, calls the export with every text argument text and every number 0",
+             "// and answers whether the result is the export's fallback (a void export, or one without one: true).",
              "#pragma once", "", "#include <cfloat>", "", '#include "KelStbGenerated.h"',
              '#include "managed/KelStbExport.h"']
     for header_path in sorted({view["header"] for view in table.views.values()}):
@@ -261,6 +261,12 @@ def write_probes(table, out):
               "  using Type = Native;",
               "  static constexpr bool kShape = bShape;",
               "};", "",
+              "using ExportCall = bool (*)(void* pSelf, const char16_t* text);", "",
+              "// One row; the call is a plain function, so that visit is made once per handle class.",
+              "template <class Visit, class Handle>",
+              "void VisitExport(Visit& visit, const char* name, Handle handle, int nTexts, ExportCall call) {",
+              "  visit(name, handle, nTexts, call);",
+              "}", "",
               "template <class Visit>",
               "void VisitGeneratedExports(Visit&& visit) {"]
 
@@ -273,7 +279,7 @@ def write_probes(table, out):
             body = f"char16_t* text_ = {call}; KelStb_FreeText(text_); return text_ == nullptr;"
         else:
             body = f"return {call} == {fallback};"
-        lines.append(f'  visit("{name}", {handle}, {texts},')
+        lines.append(f'  VisitExport(visit, "{name}", {handle}, {texts},')
         lines.append(f"        [](void* pSelf, [[maybe_unused]] const char16_t* text) {{ {body} }});")
 
     for method in table.methods:

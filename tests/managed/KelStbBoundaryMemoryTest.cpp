@@ -195,8 +195,7 @@ const char* g_szExport = "";
 // Calls an export once per allocation it makes, with that allocation failing (objects is made before
 // each call): the process goes on whichever fails. With bTexts, the first allocation is the copy of a text
 // argument and must give the export's failure value. call answers whether the result is that value.
-template <class Make, class Call>
-void Sweep(const std::string& name, bool bTexts, Make make, Call call) {
+void Sweep(const std::string& name, bool bTexts, void* (*make)(Objects&), const std::function<bool(void*)>& call) {
   g_szExport = name.c_str();
   // The warnings of failed saves and reads are not for this test's output.
   const kel::Notifier notifier = kel::SetNotifier([](const std::wstring&, const std::wstring&, unsigned) {});
@@ -206,7 +205,7 @@ void Sweep(const std::string& name, bool bTexts, Make make, Call call) {
   });
   for (long n = 1;; ++n) {
     Objects objects;
-    auto self = make(objects);
+    void* self = make(objects);
     FailAllocation(n);
     const bool bFallback = call(self);
     const bool bFailed = Disarm();
@@ -220,12 +219,17 @@ void Sweep(const std::string& name, bool bTexts, Make make, Call call) {
   kel::SetNotifier(notifier);
 }
 
+// A new object of the export's handle class, as its handle.
+template <class Handle>
+void* HandleOf(Objects& objects) {
+  return objects.Handle(Handle{});
+}
+
 TEST(BoundaryMemorySweep, GeneratedExportsSurviveEveryFailedAllocation) {
-  kel::managed::generated::VisitGeneratedExports([](const char* name, auto handle, int nTexts, auto call) {
-    Sweep(
-        name, nTexts > 0, [&](Objects& objects) { return objects.Handle(handle); },
-        [&](void* self) { return call(self, kPath); });
-  });
+  kel::managed::generated::VisitGeneratedExports(
+      [](const char* name, auto handle, int nTexts, kel::managed::generated::ExportCall call) {
+        Sweep(name, nTexts > 0, &HandleOf<decltype(handle)>, [call](void* self) { return call(self, kPath); });
+      });
 }
 
 // The exports written by hand, each called as its result is checked: true when it gives its failure value
@@ -275,7 +279,8 @@ std::vector<HandWritten> HandWrittenExports() {
        }},
       {"CKelStbManagerCLI_Delete", false, &SpareManager,
        [](void* self) { CKelStbManagerCLI_Delete(self); return true; }},
-      {"CKelStbManagerCLI_GetRoot", false, &TheManager, [](void* self) { return Ignored(CKelStbManagerCLI_GetRoot(self)); }},
+      {"CKelStbManagerCLI_GetRoot", false, &TheManager,
+       [](void* self) { return Ignored(CKelStbManagerCLI_GetRoot(self)); }},
       {"CKelStbManagerCLI_AddNodeArray", true, &TheManager,
        [](void* self) { return CKelStbManagerCLI_AddNodeArray(self, kZeros, 0, kPath, 0) == -1; }},
       {"CKelStbManagerCLI_FindNodeKinds", true, &TheManager,

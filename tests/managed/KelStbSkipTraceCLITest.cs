@@ -53,7 +53,8 @@ public class SkipTrace {
     foreach (var c in cases) {
       string output = RunExampleHost(c.trace);
       StringAssert.Contains("project:         p\n", output, c.trace);
-      Assert.AreEqual(c.shown, output.Contains("ReadEndElement [StbWalls] 読み飛ばし 開始\n"), c.trace + "\n" + output);
+      Assert.AreEqual(c.shown, output.Contains("ReadEndElement [StbWalls] 読み飛ばし 開始\n"),
+                      c.trace + "\n" + output);
       Assert.AreEqual(c.shown, output.Contains("読み飛ばし"), c.trace + "\n" + output);
     }
   }
