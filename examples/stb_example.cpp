@@ -37,7 +37,6 @@
 #include "members/KelStbStripFootings.h"
 #include "platform/Codec.h"
 #include "platform/Format.h"
-#include "platform/Notify.h"
 
 namespace {
 
@@ -125,7 +124,6 @@ void PrintMembers(CKelStbModel& model) {
 
 int main(int argc, char** argv) {
   const std::string input = argc > 1 ? std::string(argv[1]) : DefaultSample().string();
-  kel::SetTraceSink([](const std::wstring&) {});  // the skip trace is for debugging, not for this host
 
   StderrLog log;
   CKelStbManager manager(&log);

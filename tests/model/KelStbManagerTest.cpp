@@ -164,8 +164,9 @@ TEST(Manager, SkipWithoutTraceListenerEndsAtItsOwnEndTag) {
   ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><Foo><Foo>text<Bar/></Foo><!-- c --></Foo>"
                                 "<StbCommon project_name=\"P\" app_name=\"A\"/></ST_BRIDGE>"));
   EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
-  kel::SetTraceSink(previous);
+  kel::SetTraceSink([](const std::wstring&) {});
   EXPECT_TRUE(kel::IsTraceListened());
+  kel::SetTraceSink(previous);
 }
 
 TEST(Manager, RootAndModelChildrenThatAreNotKept) {
