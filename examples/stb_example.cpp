@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   StderrLog log;
   CKelStbManager manager(&log);
   if (!manager.Load(Widen(input.c_str()).c_str())) {
-    std::fprintf(stderr, "cannot load %s\n", input.c_str());
+    std::fprintf(stderr, "cannot load %s: %s\n", input.c_str(), Narrow(manager.GetLoadFailure()).c_str());
     return 1;
   }
 

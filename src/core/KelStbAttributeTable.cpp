@@ -141,8 +141,13 @@ bool LoadChildren(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t
       case kel::XmlNodeType::Element: {
         std::wstring name;
         if (!GetLocalName(reader, name)) return false;
+        const int serial = manager ? manager->GetLoadFailureSerial() : 0;
         const ChildResult result = loader ? loader(name, reader) : ChildResult::Unknown;
-        if (result == ChildResult::Failed) return false;
+        if (result == ChildResult::Failed) {
+          // A child fails on its start tag or inside it, where the reader still stands.
+          if (manager) manager->NoteLoadFailure(serial, name, reader.GetLineNumber());
+          return false;
+        }
         if (result == ChildResult::Unknown) {
           if (manager) manager->LogPrintf(L"%s::%s 未対応の子要素[%s]\n", className, operation, name.c_str());
           ReadEndElement(reader);

@@ -166,6 +166,22 @@ int LineAt(std::string_view document, std::size_t offset) {
   return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
+// The first line of bytes that do not decode, for the log. A line feed byte ends a line in UTF-8, code page 932
+// and the other byte encodings that keep ASCII, never inside a character, so each line is tried on its own.
+// 1 when no single line fails (a fault across lines, UTF-16).
+int UndecodableLine(const std::string& label, std::string_view body, const std::string& codePage) {
+  if (IsUtf16Label(codePage)) return 1;
+  std::string decoded;
+  int line = 1;
+  for (std::size_t start = 0; start < body.size(); ++line) {
+    std::size_t end = body.find('\n', start);
+    end = end == std::string_view::npos ? body.size() : end + 1;
+    if (!ConvertToUtf8(label, body.substr(start, end - start), decoded)) return line;
+    start = end;
+  }
+  return 1;
+}
+
 void DiscardGenericError(void*, const char*, ...) {}
 void DiscardStructuredError(void*, xmlErrorPtr) {}
 
@@ -294,16 +310,17 @@ struct XmlReader::Impl {
       decoded = ConvertToUtf8(label, body, utf8);
     }
     if (!decoded) {
-      SetError(L"the bytes are not valid in the encoding " + Widen(codePage.c_str()), 0);
+      SetError(L"the bytes are not valid in the encoding " + Widen(codePage.c_str()),
+               UndecodableLine(label, body, codePage));
       return false;
     }
     const std::string_view document = std::string_view(utf8).substr(utf8Start);
     if (document.empty()) {
-      SetError(L"the document is empty", 0);
+      SetError(L"the document is empty", 1);
       return false;
     }
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
-      SetError(L"the document is too large", 0);
+      SetError(L"the document is too large", 1);
       return false;
     }
     const std::size_t crowded = FindCrowdedStartTag(document, kMaxAttributesPerElement);
@@ -326,7 +343,7 @@ struct XmlReader::Impl {
     reader.reset(xmlReaderForMemory(document.data(), static_cast<int>(document.size()), nullptr, "UTF-8",
                                     kSafeParseOptions));
     if (!reader) {
-      SetError(L"the document is empty or cannot be parsed", 0);
+      SetError(L"the document is empty or cannot be parsed", 1);
       return false;
     }
     xmlTextReaderSetStructuredErrorHandler(reader.get(), &Impl::OnError, this);
@@ -516,6 +533,13 @@ int XmlReader::GetDepth() const {
 int XmlReader::GetLineNumber() const {
   if (m_impl->parseError) return m_impl->errorLine;
   if (!m_impl->reader) return 0;
+  // The line that libxml2 recorded for the node (an attribute answers its element's); the parser's own line
+  // runs ahead of the node by what it has read in advance. libxml2 records no line past 65534.
+  if (m_impl->positioned && !m_impl->onDeclaration) {
+    const xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader.get());
+    const long line = node != nullptr ? xmlGetLineNo(node) : -1;
+    if (line > 0 && line < 65535) return static_cast<int>(line);
+  }
   return xmlTextReaderGetParserLineNumber(m_impl->reader.get());
 }
 

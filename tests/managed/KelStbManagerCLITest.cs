@@ -315,6 +315,17 @@ public class ManagerFacade {
   }
 
   [Test]
+  public void FailedLoadSaysWhichElementAndLine() {
+    string path = TestFiles.Write(m_folder, "bad.stb",
+        "<ST_BRIDGE version=\"2.0\">\n<StbModel><StbSections><StbSecSteel>\n<StbSecRoll-H/>\n" +
+        "</StbSecSteel></StbSections></StbModel></ST_BRIDGE>");
+    using (var manager = new CKelStbManagerCLI()) {
+      Assert.IsFalse(manager.Load(path));
+      Assert.AreEqual("CKelStbManager::Load 要素[StbSecRoll-H]の読み込みに失敗(3行目)", manager.GetLoadFailure());
+    }
+  }
+
+  [Test]
   public void RemoveUnReferenceNodeDropsUncountedGridNodes() {
     using (var manager = new CKelStbManagerCLI()) {
       int kept = manager.AddNode(0.0, 0.0, 0.0, true, "ON_GRID", 0);
