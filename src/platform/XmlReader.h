@@ -66,6 +66,9 @@ class XmlReader {
   // element or one of its attributes, leaving the position unchanged.
   bool MoveToFirstAttribute();
   bool MoveToNextAttribute();
+  // True when the reader stands on an attribute that declares a namespace (xmlns, xmlns:prefix), whose local
+  // name is the prefix or "xmlns"; false on any other node.
+  bool IsNamespaceDeclaration() const;
   // Moves from an attribute back to its element. False when the reader was not on an attribute (nothing
   // changes).
   bool MoveToElement();

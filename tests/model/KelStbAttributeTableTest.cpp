@@ -190,7 +190,7 @@ TEST(AttributeEngine, WritesByRuleAndVersion) {
        },
        R"(<Sample count="-3" length="1.500000" name="n" flag="FALSE" on="TRUE" old="o" ai="4" ad="-0.250000" />)"},
       {"2.0", [](CSample& s) { s.m_nCount = 5; s.m_sOld = L"o"; s.m_sNew = L"x"; },
-       R"(<Sample number="5" on="FALSE" new="x" ai="-2147483648" ad="0.000000" />)"},
+       R"(<Sample number="5" on="false" new="x" ai="-2147483648" ad="0.000000" />)"},
       {"1.4", [](CSample& s) { s.m_dOffset = 0.0001; s.m_nPositive = 0; s.m_nIndex = -1; },
        R"(<Sample on="FALSE" ai="-2147483648" ad="0.000000" />)"},
       {"1.4", [](CSample& s) { s.m_dOffset = -0.0002; s.m_nPositive = 1; s.m_nIndex = 0; },

@@ -41,12 +41,12 @@ TEST(Slab, ReadAndWrittenBack) {
        "<StbOpen id_section=\"-2147483648\" position_x=\"1.000000\" position_y=\"0.000000\" "
        "length_x=\"0.000000\" length_y=\"0.000000\" rotate=\"30.000000\" /></StbSlab>",
        nullptr},
-      // A 1.x outline in a 2.0 document is not taken; any text but TRUE reads as false.
+      // A 1.x outline in a 2.0 document is not taken; a text that is no boolean reads as false.
       {"2.0",
        "<StbSlab id=\"5\" name=\"S1\" id_section=\"7\" kind_structure=\"RC\" isFoundation=\"yes\" "
        "angle_load=\"15\"><StbNodeid_List><StbNodeid id=\"1\"/></StbNodeid_List></StbSlab>",
        "<StbSlab id=\"5\" name=\"S1\" id_section=\"7\" kind_structure=\"RC\" angle_load=\"15.000000\" "
-       "isFoundation=\"FALSE\" />",
+       "isFoundation=\"false\" />",
        L"CKelStbSlab::Load 未対応の子要素[StbNodeid_List]\n"},
       {"2.0",
        "<StbSlab id=\"5\" name=\"S1\" id_section=\"7\" kind_structure=\"RC\"><StbNodeIdList><StbNodeId id=\"1\"/>"
