@@ -262,6 +262,8 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
   std::wstring value;
   kel::engine::SpellingsRead read;
   do {
+    // Namespace declarations (xmlns, xmlns:*) belong to the document, not to the element.
+    if (reader.IsNamespaceDeclaration()) continue;
     if (!ReadAttribute(reader, name, value)) return false;
     const KelStbAttribute<T>* match = nullptr;
     const std::size_t start = distinct && next < table.size() ? next : 0;
@@ -284,8 +286,6 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
                    standardName && name == standardName, read, className, operation);
       continue;
     }
-    // Namespace declarations (xmlns, xmlns:*) belong to the document, not to the element.
-    if (reader.IsNamespaceDeclaration()) continue;
     // The standard's spelling, where it differs from the row's beyond letter case.
     std::size_t standardRow = table.size();
     for (std::size_t i = 0; i < table.size() && standardRow == table.size(); ++i) {
