@@ -67,8 +67,11 @@ struct KelStbStandardName {
 // other is logged and ignored). The element remembers which spelling it read, one bit per such row, and writes
 // the attribute back under that name: an element read from a document writes the row's own name unless it read
 // the standard's, and an element the library or a caller made writes the standard's. The text dump keeps the
-// row's own names. A class reads and writes with the same table, which has at most 32 such
-// rows. Renaming an attribute to the standard's spelling is adding the Standard column to its row.
+// row's own names. A class reads and writes with the same table, which has at most 32 such rows. Renaming an
+// attribute to the standard's spelling is adding the Standard column to its row, for example
+//   { &CKelStbSlab::m_sDirLoad, L"dir_load", L"dir_load", ValueKind::Text, WriteRule::WhenSet,
+//     Standard{nullptr, L"direction_load"} }
+// (1.x keeps "dir_load" alone; 2.0 reads both and writes "direction_load" for a slab the library makes).
 template <class T>
 struct KelStbAttribute {
   static constexpr double kDefaultBand = 0.0001;
@@ -244,9 +247,8 @@ void StoreSpelled(T& object, KelStbAttributeTable<T> table, std::size_t i, const
 // value. A name that matches no row is looked for among the rows' standard names (see KelStbAttribute), and
 // a namespace declaration is passed over. An attribute the table does not know goes to the hook, and when the
 // hook does not take it, it is logged as "<class>::<operation> 未対応の属性[%s]\n" and ignored. False when the
-// element has no attribute at
-// all or an attribute cannot be read. The reader is left on the last attribute. An id element reports its id
-// to the manager, so that new ids continue past the loaded ones.
+// element has no attribute at all or an attribute cannot be read. The reader is left on the last attribute.
+// An id element reports its id to the manager, so that new ids continue past the loaded ones.
 template <class T>
 bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& reader, const wchar_t* className,
                     const wchar_t* operation = L"Load", const KelStbAttributeHook& hook = nullptr) {
@@ -261,9 +263,12 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
   std::wstring name;
   std::wstring value;
   kel::engine::SpellingsRead read;
+  // Namespace declarations (xmlns, xmlns:*) belong to the document, not to the element; the reader gives them
+  // before the element's other attributes.
+  bool declarations = true;
   do {
-    // Namespace declarations (xmlns, xmlns:*) belong to the document, not to the element.
-    if (reader.IsNamespaceDeclaration()) continue;
+    if (declarations && reader.IsNamespaceDeclaration()) continue;
+    declarations = false;
     if (!ReadAttribute(reader, name, value)) return false;
     const KelStbAttribute<T>* match = nullptr;
     const std::size_t start = distinct && next < table.size() ? next : 0;

@@ -130,7 +130,7 @@ void CKelStbSlab::LoadNodeIdOrder(kel::XmlReader& reader) {
 }
 
 bool CKelStbSlab::SaveNodeIdOrder(kel::XmlWriter& writer) const {
-  // An outline without ids writes nothing: the empty text would be refused on loading.
+  // An outline without ids writes nothing: the schema wants at least one, and an empty text is only logged.
   if (m_pNodeidList->GetItems().empty()) return true;
   std::wstring text;
   for (const std::unique_ptr<CKelStbNodeid>& entry : m_pNodeidList->GetItems()) {

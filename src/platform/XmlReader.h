@@ -61,7 +61,8 @@ class XmlReader {
   // reader stands on no node.
   bool GetValue(std::wstring& value) const;
 
-  // Attribute stepping over the element the reader stands on (namespace declarations count as attributes).
+  // Attribute stepping over the element the reader stands on (namespace declarations count as attributes and
+  // come first, in document order, before the element's other attributes).
   // True when the reader moved to an attribute; false when there is none (more), or the reader is not on an
   // element or one of its attributes, leaving the position unchanged.
   bool MoveToFirstAttribute();
