@@ -214,6 +214,24 @@ bool HasDistinctNames(KelStbAttributeTable<T> table, int version) {
   return names.distinct[version == 3 ? 1 : 0];
 }
 
+// Whether some row of the table has a standard name; worked out once per class for the first table asked
+// about, as HasDistinctNames does, so that attributes a hook takes pay no second search.
+template <class T>
+bool HasStandardNames(KelStbAttributeTable<T> table) {
+  const auto scan = [](KelStbAttributeTable<T> rows) {
+    for (const KelStbAttribute<T>& row : rows)
+      if (row.HasStandardName()) return true;
+    return false;
+  };
+  static const struct {
+    const void* data;
+    std::size_t size;
+    bool any;
+  } described{table.data(), table.size(), scan(table)};
+  if (described.data != table.data() || described.size != table.size()) return scan(table);
+  return described.any;
+}
+
 }  // namespace kel::engine
 
 // An id element whose "id" names another element rather than itself (an entry of a node id list) declares
@@ -293,7 +311,8 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
     }
     // The standard's spelling, where it differs from the row's beyond letter case.
     std::size_t standardRow = table.size();
-    for (std::size_t i = 0; i < table.size() && standardRow == table.size(); ++i) {
+    const bool standardNames = kel::engine::HasStandardNames(table);
+    for (std::size_t i = 0; standardNames && i < table.size() && standardRow == table.size(); ++i) {
       if (!table[i].HasStandardName()) continue;
       const wchar_t* standardName = kel::engine::NameFor(table[i].standard.name1x, table[i].standard.name20, version);
       if (standardName && IsSameName(name, standardName)) standardRow = i;
