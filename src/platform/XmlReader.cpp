@@ -496,6 +496,10 @@ bool XmlReader::MoveToFirstAttribute() { return m_impl->MoveToAttribute(xmlTextR
 
 bool XmlReader::MoveToNextAttribute() { return m_impl->MoveToAttribute(xmlTextReaderMoveToNextAttribute); }
 
+bool XmlReader::IsNamespaceDeclaration() const {
+  return m_impl->IsOnAttribute() && xmlTextReaderIsNamespaceDecl(m_impl->reader.get()) == 1;
+}
+
 bool XmlReader::MoveToElement() {
   if (!m_impl->IsOnAttribute() || xmlTextReaderMoveToElement(m_impl->reader.get()) != 1) return false;
   m_impl->current = XmlNodeType::Element;

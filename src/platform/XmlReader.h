@@ -61,11 +61,15 @@ class XmlReader {
   // reader stands on no node.
   bool GetValue(std::wstring& value) const;
 
-  // Attribute stepping over the element the reader stands on (namespace declarations count as attributes).
+  // Attribute stepping over the element the reader stands on (namespace declarations count as attributes and
+  // come first, in document order, before the element's other attributes).
   // True when the reader moved to an attribute; false when there is none (more), or the reader is not on an
   // element or one of its attributes, leaving the position unchanged.
   bool MoveToFirstAttribute();
   bool MoveToNextAttribute();
+  // True when the reader stands on an attribute that declares a namespace (xmlns, xmlns:prefix), whose local
+  // name is the prefix or "xmlns"; false on any other node.
+  bool IsNamespaceDeclaration() const;
   // Moves from an attribute back to its element. False when the reader was not on an attribute (nothing
   // changes).
   bool MoveToElement();

@@ -126,7 +126,9 @@ TEST(Manager, LaterVersionsOfTwoReadAndWriteTheTwoNames) {
                                 "<StbGirder id=\"5\" id_node_start=\"1\" id_node_end=\"2\"/>"
                                 "</StbGirders></StbMembers></StbModel></ST_BRIDGE>"));
   const std::string saved = SaveText(manager);
-  EXPECT_NE(saved.find("<ST_BRIDGE version=\"2.1.0\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<ST_BRIDGE xmlns=\"https://www.building-smart.or.jp/dl\" version=\"2.1.0\""),
+            std::string::npos)
+      << saved;
   EXPECT_NE(saved.find("id_node_start=\"1\" id_node_end=\"2\""), std::string::npos) << saved;
 }
 
@@ -178,8 +180,8 @@ TEST(Manager, RootAndModelChildrenThatAreNotKept) {
                        "<StbCommon project_name=\"P\" app_name=\"A\"/>"
                        "<StbModel><StbJoints><StbJoint id=\"1\"/></StbJoints><StbOther/></StbModel>"
                        "<StbFromIfc><X/></StbFromIfc></ST_BRIDGE>"));
+  // The namespace declaration belongs to the document; a 1.x document is written without one.
   const std::vector<std::wstring> expected = {
-      L"CKelStbRoot::Load 未対応の属性[xmlns]\n",
       L"CKelStbCommon::Load 空要素のため終了\n",
       L"CKelStbModel::Load 未対応の子要素[StbOther]\n",
   };
