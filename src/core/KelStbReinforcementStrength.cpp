@@ -4,7 +4,8 @@
 // field                                  1.x name  2.0 name  type              write
 const KelStbAttribute<CKelStbReinforcementStrength> CKelStbReinforcementStrength::kAttributes[] = {
     {&CKelStbReinforcementStrength::m_sD,  L"D",     L"D",     ValueKind::Text,  WriteRule::Always},
-    {&CKelStbReinforcementStrength::m_sSD, L"SD",    L"SD",    ValueKind::Text,  WriteRule::Always},
+    {&CKelStbReinforcementStrength::m_sSD, L"SD",    L"SD",    ValueKind::Text,  WriteRule::Always,
+     Standard{nullptr, L"strength"}},
 };
 
 const wchar_t* const CKelStbReinforcementStrength::ElementName = L"StbReinforcement_Strength";

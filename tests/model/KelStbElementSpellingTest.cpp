@@ -52,6 +52,8 @@ TEST(ElementSpelling, ReadUnderEitherNameAndWrittenBackAsRead) {
       {Foundation("StbSecBarFoundation_RC_Tri"), {"<StbSecBarFoundation_RC_Tri "}},
       {Strengths("2.0", "StbReinforcement_Strength_List", "StbReinforcement_Strength", "SD"),
        {"<StbReinforcement_Strength_List>", "<StbReinforcement_Strength D=\"D13\" SD=\"SD345\" />"}},
+      {Strengths("2.0.2", "StbReinforcementStrengthList", "StbReinforcementStrength", "strength"),
+       {"<StbReinforcementStrengthList>", "<StbReinforcementStrength D=\"D13\" strength=\"SD345\" />"}},
       {Strengths("1.4", "StbReinforcement_Strength_List", "StbReinforcement_Strength", "SD"),
        {"<StbReinforcement_Strength_List>", "<StbReinforcement_Strength D=\"D13\" SD=\"SD345\" />"}},
   };
@@ -76,10 +78,10 @@ TEST(ElementSpelling, MadeHereTakesTheNameOfTheVersion) {
   } cases[] = {
       {"1.4",
        {"<StbSecRoll-FB ", "<StbSecRoll-Bar ", "<StbSecRoll-LipC ", "<StbReinforcement_Strength_List>",
-        "<StbReinforcement_Strength "}},
+        "<StbReinforcement_Strength D=\"D13\" SD=\"SD345\" />"}},
       {"2.0",
        {"<StbSecFlatBar ", "<StbSecRoundBar ", "<StbSecLipC ", "<StbReinforcementStrengthList>",
-        "<StbReinforcementStrength "}},
+        "<StbReinforcementStrength D=\"D13\" strength=\"SD345\" />"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);

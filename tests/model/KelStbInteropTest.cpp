@@ -34,7 +34,9 @@ constexpr const char* kNamespace = "https://www.building-smart.or.jp/dl";
 // numeric booleans, slab outlines as StbNodeIdOrder, and the schema's attribute names.
 const char* const kSchemaDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ST_BRIDGE xmlns="https://www.building-smart.or.jp/dl" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" version="2.0.2">
-  <StbCommon project_name="P" app_name="Tool" app_version="4.2.0"></StbCommon>
+  <StbCommon project_name="P" app_name="Tool" app_version="4.2.0">
+    <StbReinforcementStrengthList><StbReinforcementStrength D="D13" strength="SD345"/></StbReinforcementStrengthList>
+  </StbCommon>
   <StbModel>
     <StbNodes>
       <StbNode id="1" X="0" Y="0" Z="0" kind="ON_COLUMN"/>
@@ -64,7 +66,7 @@ const char* const kSchemaDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
         <StbBrace id="33" name="V1" id_node_start="1" id_node_end="6" rotate="0" id_section="104" kind_structure="S"/>
       </StbBraces>
       <StbSlabs>
-        <StbSlab id="34" name="S1" id_section="105" kind_structure="RC" kind_slab="NORMAL" direction_load="2WAY" isFoundation="false">
+        <StbSlab id="34" name="S1" id_section="105" kind_structure="RC" kind_slab="NORMAL" thickness_add_top="20" thickness_add_bottom="10" direction_load="2WAY" isFoundation="false">
           <StbNodeIdOrder>5 6 8 7</StbNodeIdOrder>
         </StbSlab>
       </StbSlabs>
@@ -86,12 +88,13 @@ const char* const kSchemaDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
       <StbSecSteel>
         <StbSecRoll-H name="H-200" type="H" A="200" B="100" t1="5.5" t2="8" r="8"/>
         <StbSecPipe name="P-114" D="114.3" t="4.5"/>
+        <StbSecFlatBar name="FB-9x50" B="50" t="9"/>
       </StbSecSteel>
     </StbSections>
   </StbModel>
   <StbExtensions>
     <StbExtension identifier="Tool">
-      <StbExtObject objectName="StbColumn" objectID="30"><StbExtProperty key="fire" type="boolean" value="TRUE"/></StbExtObject>
+      <StbExtObject object_name="StbColumn" id_object="30"><StbExtProperty key="fire" type="boolean" value="TRUE"/></StbExtObject>
     </StbExtension>
   </StbExtensions>
 </ST_BRIDGE>
@@ -219,8 +222,17 @@ void ExpectSchemaForm(const std::string& saved) {
   EXPECT_EQ(AttributeOf(FindElement(elements, L"StbGirder"), L"type_haunch_V"), L"TOP");
   EXPECT_EQ(AttributeOf(FindElement(elements, L"StbBeam"), L"type_haunch_H"), L"BOTH");
   EXPECT_EQ(AttributeOf(FindElement(elements, L"StbCommon"), L"app_version"), L"4.2.0");
+  EXPECT_EQ(AttributeOf(slab, L"thickness_add_top"), L"20.000000");
+  EXPECT_EQ(AttributeOf(slab, L"thickness_add_bottom"), L"10.000000");
+  EXPECT_EQ(AttributeOf(FindElement(elements, L"StbExtObject"), L"object_name"), L"StbColumn");
+  EXPECT_EQ(AttributeOf(FindElement(elements, L"StbExtObject"), L"id_object"), L"30");
+  EXPECT_EQ(AttributeOf(FindElement(elements, L"StbReinforcementStrength"), L"strength"), L"SD345");
+  ASSERT_NE(FindElement(elements, L"StbReinforcementStrengthList"), nullptr);
+  EXPECT_EQ(FindElement(elements, L"StbReinforcementStrengthList")->parent, L"StbCommon");
+  ASSERT_NE(FindElement(elements, L"StbSecFlatBar"), nullptr);
   for (const char* older : {"identifer=", "dir_load=", "isOutIn=", "type_haunch_h=", "type_haunch_v=",
-                            "StbNodeIdList><StbNodeId id=\"5\""}) {
+                            "StbNodeIdList><StbNodeId id=\"5\"", "thickness_ex_", "objectName=", "objectID=",
+                            "StbReinforcement_Strength", "SD=", "StbSecRoll-FB"}) {
     EXPECT_EQ(saved.find(older), std::string::npos) << older;
   }
 }
@@ -273,11 +285,13 @@ TEST(Interop, OlderFormsAreWrittenBackInTheirForm) {
       {"2.0",
        "<StbGirders><StbGirder id=\"31\" name=\"G1\" id_node_start=\"1\" id_node_end=\"2\" id_section=\"3\" "
        "kind_structure=\"RC\" isFoundation=\"TRUE\" type_haunch_h=\"BOTH\"/></StbGirders>"
-       "<StbSlabs><StbSlab id=\"34\" name=\"S1\" id_section=\"5\" kind_structure=\"RC\" dir_load=\"1WAY\">"
+       "<StbSlabs><StbSlab id=\"34\" name=\"S1\" id_section=\"5\" kind_structure=\"RC\" thickness_ex_upper=\"20\" "
+       "dir_load=\"1WAY\">"
        "<StbNodeIdList><StbNodeId id=\"1\"/><StbNodeId id=\"2\"/></StbNodeIdList></StbSlab></StbSlabs>",
-       "<StbExtension identifer=\"Old\"/>",
-       {"isFoundation=\"true\" type_haunch_h=\"BOTH\"", "dir_load=\"1WAY\"",
-        "<StbNodeIdList>\r\n            <StbNodeId id=\"1\" />", "<StbExtension identifer=\"Old\" />"}},
+       "<StbExtension identifer=\"Old\"><StbExtObject objectName=\"StbGirder\" objectID=\"31\"/></StbExtension>",
+       {"isFoundation=\"true\" type_haunch_h=\"BOTH\"", "thickness_ex_upper=\"20.000000\" dir_load=\"1WAY\"",
+        "<StbExtObject objectName=\"StbGirder\" objectID=\"31\" />",
+        "<StbNodeIdList>\r\n            <StbNodeId id=\"1\" />", "<StbExtension identifer=\"Old\">"}},
       {"1.4",
        "<StbGirders><StbGirder id=\"31\" name=\"G1\" idNode_start=\"1\" idNode_end=\"2\" id_section=\"3\" "
        "kind_structure=\"RC\" isFoundation=\"TRUE\" type_haunch_h=\"BOTH\" type_haunch_V=\"TOP\"/></StbGirders>",
