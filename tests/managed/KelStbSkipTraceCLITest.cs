@@ -8,19 +8,7 @@ using System.Text;
 using NUnit.Framework;
 
 [TestFixture]
-public class SkipTrace {
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
-
+public class SkipTrace : FolderFixture {
   // The example host's standard output on the document; null removes the variable from its environment.
   private string RunExampleHost(string trace) {
     string document = TestFiles.Write(m_folder, "walls.stb",
