@@ -3,8 +3,8 @@
 // library's output) and in UTF-8 (as most other tools write). Then times each file's load and save beside a
 // bare libxml2 reader pass over the same file, and measures the memory a loaded model holds. Arguments:
 // [scale] (1.0: about 50 MB per document) [folder for the files]; or --files <file>...: measure those files
-// the same way; or --seeds <folder>: write the smallest frame in each version there, in two documents (the
-// seeds of tests/fuzz/corpus/document).
+// the same way; or --seeds <folder>: write the smallest frame in each version there, in two documents, beside
+// the steel figures of every kind and documents with odd version texts (the seeds of tests/fuzz/corpus/document).
 #include <libxml/xmlreader.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -20,9 +20,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "KelStbRealModel.h"
 #include "core/KelStbManager.h"
+#include "platform/ByteSink.h"
 #include "platform/Codec.h"
 #include "platform/Notify.h"
 
@@ -45,6 +47,12 @@ double Seconds(const std::function<void()>& run) {
 int Runs() {
   const char* runs = std::getenv("KEL_BENCH_RUNS");
   return runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 5;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
 }
 
 std::string ReadFile(const std::string& path) {
@@ -276,12 +284,6 @@ class RealFileText {
   unsigned long long m_guids = 0;
 };
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
-}
-
 // Builds the model, saves it, and writes the real-file form of it twice: as the library writes (Shift_JIS)
 // and as most other tools write (UTF-8, declared so). Answers the two paths.
 std::pair<std::string, std::string> WriteRealFiles(const char* version, double scale, const std::string& folder) {
@@ -307,9 +309,9 @@ std::pair<std::string, std::string> WriteRealFiles(const char* version, double s
   std::wstring wide;
   std::string cp932;
   if (!kel::FromUtf8(utf8, wide) || !kel::EncodeCp932(wide, cp932)) std::abort();
-  WriteFile(sjisPath, cp932);
+  if (!WriteFile(sjisPath, cp932)) std::abort();
   utf8.replace(utf8.find(declared), declared.size(), "encoding=\"UTF-8\"");
-  WriteFile(utf8Path, utf8);
+  if (!WriteFile(utf8Path, utf8)) std::abort();
   return {sjisPath, utf8Path};
 }
 
@@ -352,6 +354,110 @@ Figures Measure(const std::string& path) {
 
 }  // namespace
 
+// The steel of SRC, CFT and S sections in every figure entry kind, in both vocabularies: the 2.0 figures
+// (SRC columns in each variant and shape arrangement, SRC and S beams in each kind, S columns and braces and
+// CFT columns in each variant) and the 1.x entries (one to three positions). A document of either version
+// keeps what its version reads.
+std::string SteelFiguresText(const char* version) {
+  struct Shape {
+    const char* arrangement;
+    const char* attributes;
+  };
+  const Shape shapes[] = {
+      {"H", "direction_type=\"X\" shape=\"H-400x200x8x13\" strength_main=\"SN490B\" strength_web=\"SN400B\" "
+            "offset_X=\"0\" offset_Y=\"0\""},
+      {"Box", "shape=\"BX-300x300x12\" encase_type=\"BOX\" strength=\"BCR295\" offset_X=\"0\" offset_Y=\"0\""},
+      {"Pipe", "shape=\"P-318.5x9\" encase_type=\"PIPE\" strength=\"STK400\" offset_X=\"0\" offset_Y=\"0\""},
+      {"Cross", "shape_X=\"H-400x200x8x13\" shape_Y=\"H-350x175x7x11\" strength_main_X=\"SN490B\" "
+                "strength_web_X=\"SN490B\" strength_main_Y=\"SN490B\" strength_web_Y=\"SN490B\" offset_XX=\"0\" "
+                "offset_XY=\"0\" offset_YX=\"0\" offset_YY=\"0\""},
+      {"T", "direction_type=\"X\" shape_H=\"H-400x200x8x13\" shape_T=\"H-300x150x6.5x9\" strength_main_H=\"SN490B\" "
+            "strength_web_H=\"SN490B\" strength_main_T=\"SN490B\" strength_web_T=\"SN490B\" offset_HX=\"0\" "
+            "offset_HY=\"0\" offset_T=\"0\""},
+  };
+  const struct {
+    const char* name;
+    std::vector<const char*> poses;
+  } variants[] = {{"Same", {nullptr}}, {"NotSame", {"BOTTOM", "TOP"}}, {"ThreeTypes", {"BOTTOM", "CENTER", "TOP"}}};
+  const struct {
+    const char* name;
+    std::vector<const char*> poses;
+  } beamKinds[] = {{"Straight", {"ALL"}},
+                   {"Taper", {"START", "END"}},
+                   {"Joint", {"START", "CENTER", "END"}},
+                   {"Haunch", {"START", "CENTER", "END"}},
+                   {"FiveTypes", {"START", "HAUNCH_S", "CENTER", "HAUNCH_E", "END"}}};
+  const std::string grades = " strength_main=\"SN490B\" strength_web=\"SN490B\"";
+  int id = 1;
+  std::string text = std::string("<ST_BRIDGE version=\"") + version + "\"><StbModel><StbSections>";
+  const auto section = [&](const char* element, const std::string& attributes, const std::string& children) {
+    text += std::string("<") + element + " id=\"" + std::to_string(id) + "\" name=\"" + element + "-" +
+            std::to_string(id) + "\" floor=\"1FL\"" + attributes + ">" + children + "</" + element + ">";
+    ++id;
+  };
+  for (const Shape& shape : shapes)
+    for (const auto& variant : variants) {
+      std::string parts;
+      for (const char* pos : variant.poses) {
+        const std::string part = std::string("StbSecSteelColumn_SRC_") + variant.name;
+        parts += "<" + part + (pos ? std::string(" pos=\"") + pos + "\"" : std::string()) + "><StbSecColumn_SRC_" +
+                 variant.name + "Shape" + shape.arrangement + " " + shape.attributes + "/></" + part + ">";
+      }
+      section("StbSecColumn_SRC", " kind_column=\"COLUMN\" strength_concrete=\"Fc30\"",
+              "<StbSecSteelFigureColumn_SRC base_type=\"EMBEDDED\" joint_id_top=\"1\" length_embedded=\"900\">" +
+                  parts + "</StbSecSteelFigureColumn_SRC>");
+    }
+  for (const char* kind : {"SRC", "S"})
+    for (const auto& beam : beamKinds) {
+      std::string parts;
+      for (const char* pos : beam.poses)
+        parts += std::string("<StbSecSteelBeam_") + kind + "_" + beam.name + " pos=\"" + pos +
+                 "\" shape=\"H-600x200x11x17\"" + grades + "/>";
+      const std::string figure = std::string("StbSecSteelFigureBeam_") + kind;
+      section(kind == std::string("S") ? "StbSecBeam_S" : "StbSecBeam_SRC", " kind_beam=\"GIRDER\"",
+              "<" + figure + " joint_id_start=\"1\" joint_id_end=\"2\">" + parts + "</" + figure + ">");
+    }
+  const struct {
+    const char* section;
+    const char* figure;
+    const char* part;
+    std::string grades;
+  } verticals[] = {{"StbSecColumn_S", "StbSecSteelFigureColumn_S", "StbSecSteelColumn_S_", grades},
+                   {"StbSecBrace_S", "StbSecSteelFigureBrace_S", "StbSecSteelBrace_S_", grades},
+                   {"StbSecColumn_CFT", "StbSecSteelFigureColumn_CFT", "StbSecSteelColumn_CFT_", " strength=\"STKN490B\""}};
+  for (const auto& vertical : verticals)
+    for (const auto& variant : variants) {
+      std::string parts;
+      for (const char* pos : variant.poses)
+        parts += std::string("<") + vertical.part + variant.name + " pos=\"" + (pos ? pos : "ALL") +
+                 "\" shape=\"H-300x300x10x15\"" + vertical.grades + "/>";
+      section(vertical.section, "", std::string("<") + vertical.figure + ">" + parts + "</" + vertical.figure + ">");
+    }
+  const struct {
+    const char* section;
+    const char* entry;
+    std::string grades;
+  } entries[] = {{"StbSecColumn_S", "StbSecSteelColumn", grades},
+                 {"StbSecBrace_S", "StbSecSteelBrace", grades},
+                 {"StbSecColumn_CFT", "StbSecSteelColumn_CFT", " strength_main=\"STKN490B\""}};
+  const std::vector<std::vector<const char*>> entryPoses = {{"ALL"}, {"BOTTOM", "TOP"}, {"BOTTOM", "CENTER", "TOP"}};
+  for (const auto& entry : entries)
+    for (const auto& poses : entryPoses) {
+      std::string parts;
+      for (const char* pos : poses)
+        parts += std::string("<") + entry.entry + " pos=\"" + pos + "\" shape=\"H-300x300x10x15\"" + entry.grades + "/>";
+      section(entry.section, "", parts);
+    }
+  for (const std::vector<const char*>& poses :
+       std::vector<std::vector<const char*>>{{"ALL"}, {"START", "END"}, {"START", "CENTER", "END"}, {"HAUNCH", "CENTER"}}) {
+    std::string parts;
+    for (const char* pos : poses)
+      parts += std::string("<StbSecSteelBeam pos=\"") + pos + "\" shape=\"H-600x200x11x17\"" + grades + "/>";
+    section("StbSecBeam_S", " kind_beam=\"GIRDER\"", parts);
+  }
+  return text + "</StbSections></StbModel></ST_BRIDGE>";
+}
+
 // Writes the smallest frame in each version into the folder, the seed documents of the document fuzz target:
 // frame_<version>.stb with the members and their sections, details_<version>.stb with the connection details
 // (on the same nodes), each small enough for the fuzzer to mutate quickly.
@@ -375,6 +481,32 @@ int WriteSeeds(const std::string& folder) {
       const std::string path = folder + "/" + seed.name + version + ".stb";
       if (!manager.Save(std::wstring(path.begin(), path.end()).c_str())) return 1;
     }
+  std::string figures20;
+  for (const char* version : {"1.3", "1.4", "2.0"}) {
+    CKelStbManager manager;
+    const std::string text = SteelFiguresText(version);
+    if (!manager.LoadMemory(text.data(), text.size())) return 1;
+    kel::MemorySink saved;
+    if (!manager.SaveToSink(saved)) return 1;
+    if (!WriteFile(folder + "/figures_" + version + ".stb", saved.GetBytes())) return 1;
+    if (std::string(version) == "2.0") figures20 = saved.GetBytes();
+  }
+  // The 2.0 figures under a root whose version text is missing, misspelt, empty or odd: such a file is read
+  // as 1.x (or, for any 2.x text, as 2.0), and what it saves must load again.
+  const std::string versionAttribute = "version=\"2.0\"";
+  const std::size_t at = figures20.find(versionAttribute);
+  if (at == std::string::npos) return 1;
+  const struct {
+    const char* name;
+    const char* attribute;
+  } versions[] = {{"missing", ""},          {"misspelt", "verison=\"2.0\""}, {"empty", "version=\"\""},
+                  {"major", "version=\"2\""}, {"later", "version=\"2.1.0\""},  {"blank", "version=\" 2.0 \""},
+                  {"word", "version=\"two\""}};
+  for (const auto& version : versions) {
+    std::string text = figures20;
+    text.replace(at, versionAttribute.size(), version.attribute);
+    if (!WriteFile(folder + "/version_" + version.name + ".stb", text)) return 1;
+  }
   return 0;
 }
 

@@ -37,7 +37,6 @@
 #include "members/KelStbStripFootings.h"
 #include "platform/Codec.h"
 #include "platform/Format.h"
-#include "platform/Notify.h"
 
 namespace {
 
@@ -125,12 +124,11 @@ void PrintMembers(CKelStbModel& model) {
 
 int main(int argc, char** argv) {
   const std::string input = argc > 1 ? std::string(argv[1]) : DefaultSample().string();
-  kel::SetTraceSink([](const std::wstring&) {});  // the skip trace is for debugging, not for this host
 
   StderrLog log;
   CKelStbManager manager(&log);
   if (!manager.Load(Widen(input.c_str()).c_str())) {
-    std::fprintf(stderr, "cannot load %s\n", input.c_str());
+    std::fprintf(stderr, "cannot load %s: %s\n", input.c_str(), Narrow(manager.GetLoadFailure()).c_str());
     return 1;
   }
 

@@ -19,7 +19,7 @@ internal static class StbExampleCli {
     string input = args.Length > 0 ? args[0] : DefaultSample();
     using (var manager = new CKelStbManagerCLI()) {
       if (!manager.Load(input)) {
-        Console.Error.WriteLine("cannot load " + input);
+        Console.Error.WriteLine("cannot load " + input + ": " + manager.GetLoadFailure());
         return 1;
       }
       CKelStbRootCLI root = manager.GetRoot();

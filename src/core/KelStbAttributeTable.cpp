@@ -18,7 +18,26 @@ void LogUnknownAttribute(CKelStbManager* manager, const wchar_t* className, cons
   if (manager) manager->LogPrintf(L"%s::%s 未対応の属性[%s]\n", className, operation, name.c_str());
 }
 
-void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value) {
+namespace {
+
+bool IsXmlBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
+
+// xs:boolean in 2.0 documents: "true" (any case, as TextToBool) and "1" are true, blanks around allowed;
+// everything else is false, as TextToBool reads it. 1.x documents read TextToBool alone.
+bool ReadsTrue(const std::wstring& value, int version) {
+  if (TextToBool(value)) return true;
+  if (version != STB_VERSION_20) return false;
+  std::size_t first = 0;
+  std::size_t last = value.size();
+  while (first < last && IsXmlBlank(value[first])) ++first;
+  while (last > first && IsXmlBlank(value[last - 1])) --last;
+  if (last - first == 1) return value[first] == L'1';
+  return TextToBool(value.substr(first, last - first));
+}
+
+}  // namespace
+
+void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version) {
   switch (kind) {
     case ValueKind::Int:
       assert(slot.type == FieldSlot::Type::Int && "an Int row needs an int field");
@@ -36,11 +55,33 @@ void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value
       assert((slot.type == FieldSlot::Type::Int || slot.type == FieldSlot::Type::Bool) &&
              "a Bool row needs an int or bool field");
       if (slot.type == FieldSlot::Type::Bool)
-        *static_cast<bool*>(slot.field) = TextToBool(value);
+        *static_cast<bool*>(slot.field) = ReadsTrue(value, version);
       else
-        *static_cast<int*>(slot.field) = TextToBool(value) ? 1 : 0;
+        *static_cast<int*>(slot.field) = ReadsTrue(value, version) ? 1 : 0;
       return;
   }
+}
+
+bool StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
+                       bool standardSpelling, std::uint32_t bit, const wchar_t* ownName,
+                       const wchar_t* standardName, SpellingsRead& read, std::uint32_t& spellings,
+                       CKelStbManager* manager, const wchar_t* className, const wchar_t* operation) {
+  if (!standardSpelling && (read.standard & bit)) {
+    if (manager)
+      manager->LogPrintf(L"%s::%s 属性[%s]は属性[%s]と重複のため無視\n", className, operation, ownName, standardName);
+    return false;
+  }
+  if (standardSpelling && (read.own & bit) && manager)
+    manager->LogPrintf(L"%s::%s 属性[%s]は属性[%s]と重複のため無視\n", className, operation, ownName, standardName);
+  StoreValue(slot, kind, value, version);
+  if (standardSpelling) {
+    read.standard |= bit;
+    spellings &= ~bit;
+  } else {
+    read.own |= bit;
+    spellings |= bit;
+  }
+  return true;
 }
 
 namespace {
@@ -95,7 +136,7 @@ bool IsWritten(const FieldSlot& slot, WriteRule rule, double band, int version) 
   return false;
 }
 
-bool WriteOne(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, const wchar_t* name) {
+bool WriteOne(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, const wchar_t* name, int version) {
   switch (kind) {
     case ValueKind::Int:
       return WriteAttributeInt(writer, name, *static_cast<const int*>(slot.field));
@@ -106,6 +147,8 @@ bool WriteOne(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, con
     case ValueKind::Bool: {
       const int value = slot.type == FieldSlot::Type::Bool ? (*static_cast<const bool*>(slot.field) ? 1 : 0)
                                                            : *static_cast<const int*>(slot.field);
+      // xs:boolean in 2.0 documents, where "TRUE" is no valid value.
+      if (version == STB_VERSION_20) return WriteAttributeString(writer, name, value != 0 ? L"true" : L"false");
       return WriteAttributeString(writer, name, BoolToText(value));
     }
   }
@@ -117,8 +160,9 @@ bool WriteOne(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, con
 bool WriteValue(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, WriteRule rule, double band,
                 const wchar_t* name, CKelStbManager* manager, const wchar_t* className,
                 const wchar_t* operation) {
-  if (!IsWritten(slot, rule, band, VersionOf(manager))) return true;
-  if (WriteOne(writer, slot, kind, name)) return true;
+  const int version = VersionOf(manager);
+  if (!IsWritten(slot, rule, band, version)) return true;
+  if (WriteOne(writer, slot, kind, name, version)) return true;
   if (manager) manager->LogPrintf(L"%s::%s 属性[%s]の書き込みに失敗\n", className, operation, name);
   return false;
 }
@@ -142,8 +186,13 @@ bool LoadChildren(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t
         break;
       case kel::XmlNodeType::Element: {
         if (!GetLocalName(reader, name)) return false;
+        const int serial = manager ? manager->GetLoadFailureSerial() : 0;
         const ChildResult result = loader ? loader(name, reader) : ChildResult::Unknown;
-        if (result == ChildResult::Failed) return false;
+        if (result == ChildResult::Failed) {
+          // A child fails on its start tag or inside it, where the reader still stands.
+          if (manager) manager->NoteLoadFailure(serial, name, reader.GetLineNumber());
+          return false;
+        }
         if (result == ChildResult::Unknown) {
           if (manager) manager->LogPrintf(L"%s::%s 未対応の子要素[%s]\n", className, operation, name.c_str());
           ReadEndElement(reader);

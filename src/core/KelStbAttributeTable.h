@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cfloat>
 #include <climits>
+#include <cstdint>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <span>
@@ -21,7 +23,9 @@ enum class ValueKind {
   Int,     // int field; read as _wtoi does, written "%d"
   Double,  // double field; read as _wtof does, written "%f"
   Text,    // std::wstring field; read and written unchanged
-  Bool,    // int or bool field; read with TextToBool (1 or 0), written "TRUE" / "FALSE" (BoolToText)
+  Bool,    // int or bool field (1 or 0); in 1.x read with TextToBool and written "TRUE" / "FALSE" (BoolToText);
+           // in 2.0 read as xs:boolean ("true" in any case or "1" true, "false" or "0" false, any other text as
+           // TextToBool reads it) and written "true" / "false"
 };
 
 // When Save writes an attribute (the version's name must exist as well).
@@ -48,16 +52,51 @@ public:
   std::variant<int T::*, double T::*, std::wstring T::*, bool T::*> m_field;
 };
 
-// One row of a class's attribute table. Rows are kept in the order the attributes are written.
+// The names the standard gives an attribute where it spells it apart from the row's own names (letter case
+// included), per version; null where the two agree.
+struct KelStbStandardName {
+  const wchar_t* name1x = nullptr;
+  const wchar_t* name20 = nullptr;
+};
+
+// One row of a class's attribute table. Rows are kept in the order the attributes are written. A row is
+//   { field, 1.x name, 2.0 name, type, write rule }                       most rows
+//   { field, 1.x name, 2.0 name, type, write rule, band }                 WriteRule::OutsideBand with its band
+//   { field, 1.x name, 2.0 name, type, write rule, Standard{1.x, 2.0} }   the standard spells the name apart
+// A row with a standard name is read under either name (the standard's wins when an element carries both; the
+// other is logged and ignored). The element remembers which spelling it read, one bit per such row, and writes
+// the attribute back under that name: an element read from a document writes the row's own name unless it read
+// the standard's, and an element the library or a caller made writes the standard's. The text dump keeps the
+// row's own names. A class reads and writes with the same table, which has at most 32 such rows. Renaming an
+// attribute to the standard's spelling is adding the Standard column to its row, for example
+//   { &CKelStbSlab::m_sDirLoad, L"dir_load", L"dir_load", ValueKind::Text, WriteRule::WhenSet,
+//     Standard{nullptr, L"direction_load"} }
+// (1.x keeps "dir_load" alone; 2.0 reads both and writes "direction_load" for a slab the library makes).
 template <class T>
 struct KelStbAttribute {
+  static constexpr double kDefaultBand = 0.0001;
+
+  constexpr KelStbAttribute(KelStbField<T> field_, const wchar_t* name1x_, const wchar_t* name20_, ValueKind kind_,
+                            WriteRule write_, double band_ = kDefaultBand)
+      : field(field_), name1x(name1x_), name20(name20_), kind(kind_), write(write_), band(band_) {}
+  constexpr KelStbAttribute(KelStbField<T> field_, const wchar_t* name1x_, const wchar_t* name20_, ValueKind kind_,
+                            WriteRule write_, KelStbStandardName standard_)
+      : field(field_), name1x(name1x_), name20(name20_), kind(kind_), write(write_), standard(standard_) {}
+
+  // Whether the standard spells this attribute apart in some version.
+  constexpr bool HasStandardName() const { return standard.name1x || standard.name20; }
+
   KelStbField<T> field;
   const wchar_t* name1x;  // name in ST-Bridge 1.x documents; null when 1.x has no such attribute
   const wchar_t* name20;  // name in ST-Bridge 2.0 documents (version code 3); null when 2.0 has none
   ValueKind kind;
   WriteRule write;
-  double band = 0.0001;   // half width of the band of WriteRule::OutsideBand
+  double band = kDefaultBand;  // half width of the band of WriteRule::OutsideBand
+  KelStbStandardName standard{};
 };
+
+// The standard's spelling of a row's names (see KelStbAttribute).
+using Standard = KelStbStandardName;
 
 template <class T>
 using KelStbAttributeTable = std::span<const KelStbAttribute<T>>;
@@ -95,8 +134,40 @@ int VersionOf(const CKelStbManager* manager);
 void NoteLoadedId(CKelStbManager* manager, int id);
 void LogUnknownAttribute(CKelStbManager* manager, const wchar_t* className, const wchar_t* operation,
                          const std::wstring& name);
-// Stores the attribute text into the field as the kind reads it.
-void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value);
+// Stores the attribute text into the field as the kind reads it in the version.
+void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version);
+
+// What LoadAttributes has met of the rows with a standard name on one element, one bit per such row.
+struct SpellingsRead {
+  std::uint32_t standard = 0;  // read under the standard's name
+  std::uint32_t own = 0;       // read under the row's own name
+};
+
+// Stores a value read for a row with a standard name, under the standard's spelling or the row's own, and
+// notes the spelling in the element's bits. A second spelling of one attribute: the standard's wins, the other
+// is logged as "<class>::<operation> 属性[%s]は属性[%s]と重複のため無視\n" (ignored name, kept name). False when
+// the value was ignored.
+bool StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
+                       bool standardSpelling, std::uint32_t bit, const wchar_t* ownName,
+                       const wchar_t* standardName, SpellingsRead& read, std::uint32_t& spellings,
+                       CKelStbManager* manager, const wchar_t* className, const wchar_t* operation);
+
+// The bit of the table's row i among the rows with a standard name.
+template <class T>
+std::uint32_t StandardBit(KelStbAttributeTable<T> table, std::size_t i) {
+  unsigned ordinal = 0;
+  for (std::size_t k = 0; k < i; ++k)
+    if (table[k].HasStandardName()) ++ordinal;
+  assert(ordinal < 32 && "a table has at most 32 rows with a standard name");
+  return std::uint32_t{1} << ordinal;
+}
+
+// The element's spelling bits; a class that is no element has no row with a standard name.
+template <class T>
+std::uint32_t* SpellingsOf(T& object) {
+  if constexpr (std::is_base_of_v<CKelStbElement, T>) return &object.Spellings();
+  else return nullptr;
+}
 // Writes one attribute when the rule allows; false (logged) when the write fails.
 bool WriteValue(kel::XmlWriter& writer, const FieldSlot& slot, ValueKind kind, WriteRule rule, double band,
                 const wchar_t* name, CKelStbManager* manager, const wchar_t* className,
@@ -143,6 +214,24 @@ bool HasDistinctNames(KelStbAttributeTable<T> table, int version) {
   return names.distinct[version == 3 ? 1 : 0];
 }
 
+// Whether some row of the table has a standard name; worked out once per class for the first table asked
+// about, as HasDistinctNames does, so that attributes a hook takes pay no second search.
+template <class T>
+bool HasStandardNames(KelStbAttributeTable<T> table) {
+  const auto scan = [](KelStbAttributeTable<T> rows) {
+    for (const KelStbAttribute<T>& row : rows)
+      if (row.HasStandardName()) return true;
+    return false;
+  };
+  static const struct {
+    const void* data;
+    std::size_t size;
+    bool any;
+  } described{table.data(), table.size(), scan(table)};
+  if (described.data != table.data() || described.size != table.size()) return scan(table);
+  return described.any;
+}
+
 }  // namespace kel::engine
 
 // An id element whose "id" names another element rather than itself (an entry of a node id list) declares
@@ -151,12 +240,33 @@ template <class T>
 constexpr bool kCountsLoadedId =
     std::is_base_of_v<CKelStbIdElement, T> && !requires { requires T::kIdIsReference; };
 
+namespace kel::engine {
+
+// StoreSpelledValue for the table's row i of the object.
+template <class T>
+void StoreSpelled(T& object, KelStbAttributeTable<T> table, std::size_t i, const std::wstring& name,
+                  const std::wstring& value, int version, bool standardSpelling, SpellingsRead& read,
+                  const wchar_t* className, const wchar_t* operation) {
+  std::uint32_t* spellings = SpellingsOf(object);
+  assert(spellings && "only an element has rows with a standard name");
+  if (!spellings) return;
+  const KelStbAttribute<T>& row = table[i];
+  const wchar_t* ownName = NameFor(row.name1x, row.name20, version);
+  const wchar_t* standardName = NameFor(row.standard.name1x, row.standard.name20, version);
+  StoreSpelledValue(SlotOf(object, row.field), row.kind, value, version, standardSpelling, StandardBit(table, i),
+                    standardSpelling ? ownName : name.c_str(), standardName, read, *spellings, object.GetManager(),
+                    className, operation);
+}
+
+}  // namespace kel::engine
+
 // Reads the attributes of the element the reader stands on into the object: each attribute name is compared,
 // ignoring case, with the table's names of the manager's version, in table order; the first match stores the
-// value. An attribute the table does not know goes to the hook, and when the hook does not take it, it is
-// logged as "<class>::<operation> 未対応の属性[%s]\n" and ignored. False when the element has no attribute at
-// all or an attribute cannot be read. The reader is left on the last attribute. An id element reports its id
-// to the manager, so that new ids continue past the loaded ones.
+// value. A name that matches no row is looked for among the rows' standard names (see KelStbAttribute), and
+// a namespace declaration is passed over. An attribute the table does not know goes to the hook, and when the
+// hook does not take it, it is logged as "<class>::<operation> 未対応の属性[%s]\n" and ignored. False when the
+// element has no attribute at all or an attribute cannot be read. The reader is left on the last attribute.
+// An id element reports its id to the manager, so that new ids continue past the loaded ones.
 template <class T>
 bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& reader, const wchar_t* className,
                     const wchar_t* operation = L"Load", const KelStbAttributeHook& hook = nullptr) {
@@ -165,10 +275,18 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
   const int version = kel::engine::VersionOf(manager);
   // With distinct names the first match is the only one, wherever the search starts.
   const bool distinct = kel::engine::HasDistinctNames(table, version);
+  // A document's element keeps the row's own names unless it reads the standard's, as files did before.
+  if (std::uint32_t* spellings = kel::engine::SpellingsOf(object)) *spellings = ~std::uint32_t{0};
   std::size_t next = 0;
   std::wstring name;
   std::wstring value;
+  kel::engine::SpellingsRead read;
+  // Namespace declarations (xmlns, xmlns:*) belong to the document, not to the element; the reader gives them
+  // before the element's other attributes.
+  bool declarations = true;
   do {
+    if (declarations && reader.IsNamespaceDeclaration()) continue;
+    declarations = false;
     if (!ReadAttribute(reader, name, value)) return false;
     const KelStbAttribute<T>* match = nullptr;
     const std::size_t start = distinct && next < table.size() ? next : 0;
@@ -181,8 +299,26 @@ bool LoadAttributes(T& object, KelStbAttributeTable<T> table, kel::XmlReader& re
         break;
       }
     }
+    if (match && !match->HasStandardName()) {
+      kel::engine::StoreValue(kel::engine::SlotOf(object, match->field), match->kind, value, version);
+      continue;
+    }
     if (match) {
-      kel::engine::StoreValue(kel::engine::SlotOf(object, match->field), match->kind, value);
+      const wchar_t* standardName = kel::engine::NameFor(match->standard.name1x, match->standard.name20, version);
+      StoreSpelled(object, table, static_cast<std::size_t>(match - table.data()), name, value, version,
+                   standardName && name == standardName, read, className, operation);
+      continue;
+    }
+    // The standard's spelling, where it differs from the row's beyond letter case.
+    std::size_t standardRow = table.size();
+    const bool standardNames = kel::engine::HasStandardNames(table);
+    for (std::size_t i = 0; standardNames && i < table.size() && standardRow == table.size(); ++i) {
+      if (!table[i].HasStandardName()) continue;
+      const wchar_t* standardName = kel::engine::NameFor(table[i].standard.name1x, table[i].standard.name20, version);
+      if (standardName && IsSameName(name, standardName)) standardRow = i;
+    }
+    if (standardRow < table.size()) {
+      StoreSpelled(object, table, standardRow, name, value, version, true, read, className, operation);
       continue;
     }
     if (hook && hook(name, value)) continue;
@@ -263,8 +399,16 @@ bool SaveAttributes(kel::XmlWriter& writer, const T& object, KelStbAttributeTabl
                     const wchar_t* className, const wchar_t* operation = L"Save") {
   CKelStbManager* manager = object.GetManager();
   const int version = kel::engine::VersionOf(manager);
+  const std::uint32_t* spellings = kel::engine::SpellingsOf(const_cast<T&>(object));
+  std::uint32_t bit = 1;
   for (const KelStbAttribute<T>& row : table) {
     const wchar_t* name = kel::engine::NameFor(row.name1x, row.name20, version);
+    if (row.HasStandardName()) {
+      // The standard's name unless the element read the row's own spelling.
+      const wchar_t* standardName = kel::engine::NameFor(row.standard.name1x, row.standard.name20, version);
+      if (standardName && name && spellings && !(*spellings & bit)) name = standardName;
+      bit <<= 1;
+    }
     if (!name) continue;
     if (!kel::engine::WriteValue(writer, kel::engine::SlotOf(const_cast<T&>(object), row.field), row.kind,
                                  row.write, row.band, name, manager, className, operation))

@@ -11,6 +11,7 @@ const KelStbAttribute<CKelStbCommon> CKelStbCommon::kAttributes[] = {
     {&CKelStbCommon::m_sGlobalID,         L"globalID",             L"guid",               ValueKind::Text, WriteRule::WhenSet},
     {&CKelStbCommon::m_sProjectName,      L"project_name",         L"project_name",       ValueKind::Text, WriteRule::Always},
     {&CKelStbCommon::m_sAppName,          L"app_name",             L"app_name",           ValueKind::Text, WriteRule::Always},
+    {&CKelStbCommon::m_sAppVersion,       nullptr,                 L"app_version",        ValueKind::Text, WriteRule::WhenSet},
     {&CKelStbCommon::m_sConcreteStrength, L"concrete_strength",    L"strength_concrete",  ValueKind::Text, WriteRule::WhenSet},
     {&CKelStbCommon::m_sSteelStandardCode, L"steel_standard_code", nullptr,               ValueKind::Text, WriteRule::WhenSet},
 };
@@ -30,7 +31,8 @@ const wchar_t* CKelStbCommon::GetElementName() const { return ElementName; }
 bool CKelStbCommon::Load(kel::XmlReader& reader) {
   return LoadContainerWithAttributes<CKelStbCommon>(
       *this, kAttributes, reader, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
-        if (IsSameName(name, CKelStbReinforcementStrengthList::ElementName))
+        if (KelStbElementSpelling::Matches(name, CKelStbReinforcementStrengthList::ElementName,
+                                           CKelStbReinforcementStrengthList::StandardName20))
           return LoadOwnedChild(m_pReinforcementStrengthList, m_pManager, r);
         return ChildResult::Unknown;
       });
@@ -70,11 +72,11 @@ void CKelStbCommon::Dump(std::FILE* file) const {
   // The header names the attributes as the version writes them; 2.0 has no steel standard code.
   if (m_pManager && m_pManager->GetVersion() == STB_VERSION_20) {
     WriteCsvLine(file, 5, ElementName, kAttributes[0].name20, kAttributes[1].name20, kAttributes[2].name20,
-                 kAttributes[3].name20);
+                 kAttributes[4].name20);
     WriteCsvLine(file, 5, L"", m_sGlobalID, m_sProjectName, m_sAppName, m_sConcreteStrength);
     return;
   }
   WriteCsvLine(file, 6, ElementName, kAttributes[0].name1x, kAttributes[1].name1x, kAttributes[2].name1x,
-               kAttributes[3].name1x, kAttributes[4].name1x);
+               kAttributes[4].name1x, kAttributes[5].name1x);
   WriteCsvLine(file, 6, L"", m_sGlobalID, m_sProjectName, m_sAppName, m_sConcreteStrength, m_sSteelStandardCode);
 }

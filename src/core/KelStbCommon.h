@@ -35,6 +35,8 @@ public:
   const std::wstring& GetGlobalID() const { return m_sGlobalID; }
   const std::wstring& GetProjectName() const { return m_sProjectName; }
   const std::wstring& GetAppName() const { return m_sAppName; }
+  // The application's version of a 2.0 document ("app_version"); empty when not given.
+  const std::wstring& GetAppVersion() const { return m_sAppVersion; }
   const std::wstring& GetConcreteStrength() const { return m_sConcreteStrength; }
   const std::wstring& GetSteelStandardCode() const { return m_sSteelStandardCode; }
   // Null until the first entry is added or a list element is read; owned by the common data.
@@ -46,6 +48,7 @@ private:
   std::wstring m_sGlobalID;
   std::wstring m_sProjectName;
   std::wstring m_sAppName;
+  std::wstring m_sAppVersion;
   std::wstring m_sConcreteStrength;
   std::wstring m_sSteelStandardCode;
   std::unique_ptr<CKelStbReinforcementStrengthList> m_pReinforcementStrengthList;

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -32,12 +33,21 @@ public:
 
   CKelStbManager* GetManager() const { return m_pManager; }
 
+  // Which attributes of the element are written under the row's own name where the standard spells the name
+  // apart: one bit per such row of the class's attribute table (see core/KelStbAttributeTable.h), set by a load
+  // unless the standard's name was read; 0, the standard's names, for an element the library or a caller made.
+  std::uint32_t& Spellings() { return m_spellings; }
+
   // Adds the ids of the nodes that this element and its children refer to, so that the node clean-up spares
   // them. Members and connection elements add theirs; the grid's own lists (axes, stories) add none.
   virtual void CollectNodeIds(std::set<int>& ids) const { (void)ids; }
 
 protected:
   CKelStbManager* m_pManager;
+
+private:
+  // Beside the manager pointer it fills padding that an id element's id shares, so elements keep their size.
+  std::uint32_t m_spellings = 0;
 };
 
 // An element that carries an integer "id" (INT_MIN until set).

@@ -3,8 +3,10 @@
 
 // field                                 1.x name        2.0 name        type             write
 const KelStbAttribute<CKelStbExtObject> CKelStbExtObject::kAttributes[] = {
-    {&CKelStbExtObject::m_sObjectName,    L"objectName",  L"objectName",  ValueKind::Text, WriteRule::Always},
-    {&CKelStbExtObject::m_nObjectID,      L"objectID",    L"objectID",    ValueKind::Int,  WriteRule::Always},
+    {&CKelStbExtObject::m_sObjectName,    L"objectName",  L"objectName",  ValueKind::Text, WriteRule::Always,
+     Standard{nullptr, L"object_name"}},
+    {&CKelStbExtObject::m_nObjectID,      L"objectID",    L"objectID",    ValueKind::Int,  WriteRule::Always,
+     Standard{nullptr, L"id_object"}},
 };
 
 const wchar_t* const CKelStbExtObject::ElementName = L"StbExtObject";

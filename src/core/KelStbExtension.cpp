@@ -3,7 +3,8 @@
 
 // field                                  1.x name         2.0 name         type             write
 const KelStbAttribute<CKelStbExtension> CKelStbExtension::kAttributes[] = {
-    {&CKelStbExtension::m_sIdentifer,      L"identifer",    L"identifer",    ValueKind::Text, WriteRule::Always},
+    {&CKelStbExtension::m_sIdentifer,      L"identifer",    L"identifer",    ValueKind::Text, WriteRule::Always,
+     Standard{L"identifier", L"identifier"}},
     {&CKelStbExtension::m_sDescription,    L"description",  L"description",  ValueKind::Text, WriteRule::WhenSet},
 };
 

@@ -23,7 +23,8 @@ public:
   // Appends the records to the object of that name and id, creating the object when there is none. True.
   bool AddExtProperty(const wchar_t* objectName, int objectId, const std::vector<stStbExtProperty>& records);
 
-  // The identifier (written as the attribute identifer), null giving an empty one.
+  // The identifier (read as the attribute identifier or identifer, and written back so; identifier for an
+  // extension the library makes), null giving an empty one.
   void SetIdentifer(const wchar_t* identifer) { m_sIdentifer = identifer ? identifer : L""; }
   void SetDescription(const wchar_t* description) { m_sDescription = description ? description : L""; }
   const std::wstring& GetIdentifer() const { return m_sIdentifer; }

@@ -59,6 +59,13 @@ void CKelStbManager::LogPrintfV(const wchar_t* format, va_list args) {
   m_pLogOut->Printf(LOG_ERR, L"%s", buffer);
 }
 
+void CKelStbManager::NoteLoadFailure(int serial, const std::wstring& element, int line) {
+  if (serial != m_nLoadFailureSerial) return;
+  m_sFailedElement = element;
+  m_nFailedLine = line;
+  ++m_nLoadFailureSerial;
+}
+
 CKelStbExtProperty* CKelStbManager::GetExtProperty(const wchar_t* szObjectName, int nObjectId,
                                                    const wchar_t* szKey, const wchar_t* szIdentifier) {
   return m_pDocument ? m_pDocument->FindExtProperty(szObjectName, nObjectId, szKey, szIdentifier) : nullptr;

@@ -99,6 +99,16 @@ public:
   bool SaveToSink(kel::ByteSink& sink);
   // True after a Load that failed once the document element was being read.
   bool IsIncomplete() const { return m_bIncomplete; }
+  // Why the last Load failed and where, as its log line says it (without the line end): the element that
+  // failed and its line in the file, the line where the document could not be read on, or the file that
+  // could not be opened. Empty after a Load that succeeded.
+  const std::wstring& GetLoadFailure() const { return m_sLoadFailure; }
+  // Element failures while loading, so that Load can name the innermost element that failed: a child loop
+  // takes the serial before it loads a child and, when the child fails, notes its name and line with it. A
+  // failure noted since that serial came from inside the child and is kept; an older one (a child failure that
+  // its parent went on after) gives way.
+  int GetLoadFailureSerial() const { return m_nLoadFailureSerial; }
+  void NoteLoadFailure(int serial, const std::wstring& element, int line);
 
   // Common data.
 
@@ -459,4 +469,8 @@ private:
   int m_nLastId = 0;
   std::wstring m_sDefaultExtIdentifier;
   bool m_bIncomplete = false;
+  std::wstring m_sLoadFailure;
+  std::wstring m_sFailedElement;
+  int m_nFailedLine = 0;
+  int m_nLoadFailureSerial = 0;
 };

@@ -4,16 +4,21 @@
 #include "core/KelStbAttributeTable.h"
 
 const wchar_t* const CKelStbReinforcementStrengthList::ElementName = L"StbReinforcement_Strength_List";
+const wchar_t* const CKelStbReinforcementStrengthList::StandardName20 = L"StbReinforcementStrengthList";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbReinforcementStrengthList";
 }  // namespace
 
-const wchar_t* CKelStbReinforcementStrengthList::GetElementName() const { return ElementName; }
+const wchar_t* CKelStbReinforcementStrengthList::GetElementName() const {
+  return m_spelling.Name(ElementName, StandardName20, kel::engine::VersionOf(m_pManager));
+}
 
 bool CKelStbReinforcementStrengthList::Load(kel::XmlReader& reader) {
+  m_spelling.Note(reader, ElementName, StandardName20);
   return LoadContainer(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
-    if (IsSameName(name, CKelStbReinforcementStrength::ElementName))
+    if (KelStbElementSpelling::Matches(name, CKelStbReinforcementStrength::ElementName,
+                                       CKelStbReinforcementStrength::StandardName20))
       return LoadListChild(m_strengths, m_pManager, r);
     return ChildResult::Unknown;
   });

@@ -99,7 +99,7 @@ bool CKelStbJoint::StoreAttribute(T& joint, KelStbAttributeTable<T> table, const
   for (const KelStbAttribute<T>& row : table) {
     const wchar_t* rowName = kel::engine::NameFor(row.name1x, row.name20, version);
     if (!rowName || !IsSameName(name, rowName)) continue;
-    kel::engine::StoreValue(kel::engine::SlotOf(joint, row.field), row.kind, value);
+    kel::engine::StoreValue(kel::engine::SlotOf(joint, row.field), row.kind, value, version);
     return true;
   }
   return false;

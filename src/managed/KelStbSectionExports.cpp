@@ -70,9 +70,12 @@ char16_t* CKelStbSecAbstractCLI_GetName(void* pShape) noexcept {
 
 int32_t CKelStbSecAbstractCLI_SetByDims(void* pShape, const char16_t* szType, const double* pDims, int32_t nDims,
                                         int32_t nSide) noexcept {
-  const TextArg type(szType);
-  return Guard([&]() -> int32_t { return Shape(pShape)->SetByDims(type.Get(), Dims(pDims, nDims), nSide) ? 1 : 0; },
-               0);
+  return Guard(
+      [&]() -> int32_t {
+        const TextArg type(szType);
+        return Shape(pShape)->SetByDims(type.Get(), Dims(pDims, nDims), nSide) ? 1 : 0;
+      },
+      0);
 }
 
 char16_t* CKelStbSecAbstractCLI_GetDims(void* pShape, double* pDims, int32_t nDims, int32_t* pSide) noexcept {
@@ -91,17 +94,24 @@ char16_t* CKelStbSecAbstractCLI_GetDims(void* pShape, double* pDims, int32_t nDi
 
 int32_t CKelStbSecAbstractCLI_IsSame(void* pShape, const char16_t* szType, const double* pDims, int32_t nDims,
                                      int32_t nSide) noexcept {
-  const TextArg type(szType);
-  return Guard([&]() -> int32_t { return Shape(pShape)->IsSame(type.Get(), Dims(pDims, nDims), nSide) ? 1 : 0; }, 0);
+  return Guard(
+      [&]() -> int32_t {
+        const TextArg type(szType);
+        return Shape(pShape)->IsSame(type.Get(), Dims(pDims, nDims), nSide) ? 1 : 0;
+      },
+      0);
 }
 
 int32_t CKelStbSecAbstractCLI_GetShapeKind(void* pShape) noexcept { return Shape(pShape)->GetShapeKind(); }
 
 void* CKelStbSecSteelCLI_FindSecSteel(void* pSteel, const char16_t* szName, int32_t* pKind) noexcept {
-  const TextArg name(szName);
   CKelStbSecAbstract* shape =
-      Guard([&]() -> CKelStbSecAbstract* { return static_cast<CKelStbSecSteel*>(pSteel)->FindSecSteel(name.Get()); },
-            nullptr);
+      Guard(
+          [&]() -> CKelStbSecAbstract* {
+            const TextArg name(szName);
+            return static_cast<CKelStbSecSteel*>(pSteel)->FindSecSteel(name.Get());
+          },
+          nullptr);
   if (pKind) *pKind = shape ? shape->GetShapeKind() : NONE_SEC;
   return kel::managed::ToHandle(shape);
 }
@@ -121,9 +131,9 @@ int32_t CKelStbSecFigureCLI_GetSize(void* pFigure, double* pSizes) noexcept {
 
 char16_t* CKelStbManagerCLI_FindSecSteelName(void* pManager, int32_t nKind, const char16_t* szType,
                                              const double* pSizes, int32_t nDims, int32_t nSide) noexcept {
-  const TextArg type(szType);
   return Guard(
       [&]() -> char16_t* {
+        const TextArg type(szType);
         // The native search reads as many sizes as the kind has: fewer given reads none.
         if (!pSizes || nDims < SecSteelDimCount(nKind)) return NewText(std::wstring());
         return NewText(Manager(pManager)->FindSecSteelName(nKind, type.Get(), pSizes, nSide));
@@ -134,11 +144,11 @@ char16_t* CKelStbManagerCLI_FindSecSteelName(void* pManager, int32_t nKind, cons
 int32_t CKelStbManagerCLI_AddSecColumnRC(void* pManager, const char16_t* szName, const char16_t* szFloor,
                                          const char16_t* szKindColumn, double dDepthCover, double dX,
                                          double dY) noexcept {
-  const TextArg name(szName);
-  const TextArg floor(szFloor);
-  const TextArg kind(szKindColumn);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
+        const TextArg floor(szFloor);
+        const TextArg kind(szKindColumn);
         const double size[2] = {dX, dY};
         const int counts[2] = {0, 0};
         const double pitch = 0.0;
@@ -159,12 +169,12 @@ int32_t CKelStbManagerCLI_AddSecColumnS(void* pManager, const char16_t* szName, 
                                         const char16_t* szProductCompany, const char16_t* szProductCode,
                                         int32_t bPlate, const double* pPlate, int32_t bTopPlate,
                                         const double* pTopPlate) noexcept {
-  const TextArg name(szName);
-  const TextArg floor(szFloor);
-  const TextArg kind(szKindColumn);
-  const TextArg baseType(szBaseType);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
+        const TextArg floor(szFloor);
+        const TextArg kind(szKindColumn);
+        const TextArg baseType(szBaseType);
         const auto parts = Parts<stStbSecSteelColumn>(pPos, pShape, pStrengthMain, pStrengthWeb, nParts);
         const stStbSecBaseProduct product{kel::managed::FromUtf16(szProductCompany),
                                           kel::managed::FromUtf16(szProductCode)};
@@ -182,11 +192,11 @@ int32_t CKelStbManagerCLI_AddSecBeamS(void* pManager, const char16_t* szName, co
                                       const char16_t* const* pShape, const char16_t* const* pStrengthMain,
                                       const char16_t* const* pStrengthWeb, int32_t nParts, const char16_t* szFloor,
                                       const char16_t* szKindBeam, int32_t nIsCanti) noexcept {
-  const TextArg name(szName);
-  const TextArg floor(szFloor);
-  const TextArg kind(szKindBeam);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
+        const TextArg floor(szFloor);
+        const TextArg kind(szKindBeam);
         const auto parts = Parts<stStbSecSteelBeam>(pPos, pShape, pStrengthMain, pStrengthWeb, nParts);
         return Manager(pManager)->AddSecBeamS(name.Get(), &parts, floor.Get(), kind.Get(), nIsCanti, 0, INT_MIN,
                                               INT_MIN);
@@ -198,11 +208,11 @@ int32_t CKelStbManagerCLI_AddSecBraceS(void* pManager, const char16_t* szName, c
                                        const char16_t* const* pShape, const char16_t* const* pStrengthMain,
                                        const char16_t* const* pStrengthWeb, int32_t nParts, const char16_t* szFloor,
                                        const char16_t* szKindBrace) noexcept {
-  const TextArg name(szName);
-  const TextArg floor(szFloor);
-  const TextArg kind(szKindBrace);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
+        const TextArg floor(szFloor);
+        const TextArg kind(szKindBrace);
         const auto parts = Parts<stStbSecSteelBrace>(pPos, pShape, pStrengthMain, pStrengthWeb, nParts);
         return Manager(pManager)->AddSecBraceS(name.Get(), &parts, floor.Get(), kind.Get(), INT_MIN, INT_MIN,
                                                nullptr);
@@ -215,12 +225,12 @@ int32_t CKelStbManagerCLI_FindSecColumnS(void* pManager, const char16_t* szName,
                                          const char16_t* szBaseType, int32_t bProduct,
                                          const char16_t* szProductCompany, const char16_t* szProductCode,
                                          int32_t bSecBaseConvenPL, int32_t bSecBaseConvenTopPL) noexcept {
-  const TextArg name(szName);
-  const TextArg floor(szFloor);
-  const TextArg kind(szKindColumn);
-  const TextArg baseType(szBaseType);
   return Guard(
       [&]() -> int32_t {
+        const TextArg name(szName);
+        const TextArg floor(szFloor);
+        const TextArg kind(szKindColumn);
+        const TextArg baseType(szBaseType);
         const stStbSecBaseProduct product{kel::managed::FromUtf16(szProductCompany),
                                           kel::managed::FromUtf16(szProductCode)};
         return Manager(pManager)->FindSecColumnS(name.Get(), floor.Get(), kind.Get(), nDirection, baseType.Get(),

@@ -19,10 +19,15 @@ public:
   explicit CKelStbSlab(CKelStbManager* pManager);
   ~CKelStbSlab() override;
 
-  // The attributes, then the outline (the node id list in the version's spelling only) and the openings.
-  // A self-closing slab logs "CKelStbSlab::Load 空要素のため終了\n" and loads. False without any attribute or
-  // when the outline or an opening fails to load.
+  // The attributes, then the outline (the node id list in the version's spelling only, in 2.0 also the ids of
+  // "StbNodeIdOrder", into the same list) and the openings. A word of StbNodeIdOrder that is no id (letters,
+  // signs, beyond an int) is left out and logged "CKelStbSlab::Load StbNodeIdOrder 不正な節点ID[%s]を無視\n";
+  // one without any word logs "CKelStbSlab::Load StbNodeIdOrder 節点IDがありません\n". A self-closing slab
+  // logs "CKelStbSlab::Load 空要素のため終了\n" and loads. False without any attribute or when the outline or
+  // an opening fails to load.
   bool Load(kel::XmlReader& reader) override;
+  // The outline in the form it was read; a 2.0 slab that read no StbNodeIdList writes StbNodeIdOrder (nothing
+  // for an outline without ids).
   bool Save(kel::XmlWriter& writer) override;
   // "StbSlab" in every version.
   const wchar_t* GetElementName() const override;
@@ -50,6 +55,9 @@ public:
   static const KelStbAttribute<CKelStbSlab> kAttributes[];
 
 private:
+  void LoadNodeIdOrder(kel::XmlReader& reader);
+  bool SaveNodeIdOrder(kel::XmlWriter& writer) const;
+
   std::wstring m_sName;
   int m_nIdSection = INT_MIN;
   std::wstring m_sKindStructure;
@@ -61,5 +69,6 @@ private:
   double m_dAngleLoad = DBL_MIN;
   int m_nIsFoundation = INT_MIN;
   std::unique_ptr<CKelStbNodeidList> m_pNodeidList;
+  bool m_bOutlineAsList = false;  // the outline was read as a node id list element, and is written back so
   std::vector<std::unique_ptr<CKelStbOpen>> m_opens;
 };

@@ -21,7 +21,8 @@ CKelStbManager::CKelStbManager(CKelLogOut* pLogOut) : CKelStbManager(pLogOut, nu
 bool CKelStbManager::Load(const wchar_t* szPath) {
   kel::XmlReader reader;
   if (!szPath || !reader.OpenFile(szPath)) {
-    LogPrintf(L"CKelStbManager::Load SHCreateStreamOnFile失敗[%s]\n", szPath ? szPath : L"");
+    m_sLoadFailure = kel::FormatText(L"CKelStbManager::Load SHCreateStreamOnFile失敗[%s]", szPath ? szPath : L"");
+    LogPrintf(L"%s\n", m_sLoadFailure.c_str());
     kel::Notify(kWarningTitle, L"SHCreateStreamOnFile失敗", kel::kNotifyWarning);
     return false;
   }
@@ -37,12 +38,21 @@ bool CKelStbManager::LoadMemory(const void* data, std::size_t size) {
 // One pass: the document is taken as it is parsed. Whether it could be read to its end is known only at the
 // end, so a fault found after the document element began leaves what was read before it, and the document
 // is marked incomplete: Save then refuses it rather than replace a good file with a part of one.
+// Every road to false logs one line saying why and where, which GetLoadFailure keeps for the host.
 bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
   if (!m_pRoot) return false;
+  m_sLoadFailure.clear();
   bool hasRoot = false;
-  const auto fail = [this, &hasRoot]() {
+  const auto fail = [this, &hasRoot](std::wstring text) {
     if (hasRoot) m_bIncomplete = true;
+    m_sLoadFailure = std::move(text);
+    LogPrintf(L"%s\n", m_sLoadFailure.c_str());
     return false;
+  };
+  // A reader fault fails the elements it stands in; the fault, not the element, is then the cause.
+  const auto unreadable = [&reader]() {
+    return kel::FormatText(L"CKelStbManager::Load 文書を最後まで読めない(%d行目) %s", reader.GetLineNumber(),
+                           reader.GetErrorText().c_str());
   };
   kel::XmlNodeType type = kel::XmlNodeType::None;
   kel::XmlReadResult result;
@@ -54,15 +64,19 @@ bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
       case kel::XmlNodeType::DocumentType:
         // An ST-Bridge file has no use for a DTD; one is refused rather than half honoured. It stands before
         // the document element, so nothing has been taken.
-        LogPrintf(L"CKelStbManager::Load DTDを含む文書は読まない\n");
-        return false;
+        return fail(L"CKelStbManager::Load DTDを含む文書は読まない");
       case kel::XmlNodeType::Element: {
         std::wstring name;
-        if (!GetLocalName(reader, name)) return fail();
+        if (!GetLocalName(reader, name)) return fail(unreadable());
         if (IsSameName(name, CKelStbRoot::ElementName)) {
           hasRoot = true;
-          if (!m_pRoot->Load(reader)) return fail();
-          break;
+          const int serial = GetLoadFailureSerial();
+          const int line = reader.GetLineNumber();
+          if (m_pRoot->Load(reader)) break;
+          if (!reader.GetErrorText().empty()) return fail(unreadable());
+          NoteLoadFailure(serial, name, line);
+          return fail(kel::FormatText(L"CKelStbManager::Load 要素[%s]の読み込みに失敗(%d行目)",
+                                      m_sFailedElement.c_str(), m_nFailedLine));
         }
         LogPrintf(L"CKelStbManager::Load 未対応の子要素[%s]\n", name.c_str());
         ReadEndElement(reader);
@@ -79,15 +93,8 @@ bool CKelStbManager::ReadDocument(kel::XmlReader& reader) {
   // The reading loops stop at a reader error as at the end of input; the reader repeats its last answer, so
   // reading on to the end tells the two apart.
   while (result == kel::XmlReadResult::Ok) result = reader.Read();
-  if (result == kel::XmlReadResult::Error) {
-    LogPrintf(L"CKelStbManager::Load 文書を最後まで読めない(%d行目) %s\n", reader.GetLineNumber(),
-              reader.GetErrorText().c_str());
-    return fail();
-  }
-  if (!hasRoot) {
-    LogPrintf(L"CKelStbManager::Load ST_BRIDGE要素がない\n");
-    return false;
-  }
+  if (result == kel::XmlReadResult::Error) return fail(unreadable());
+  if (!hasRoot) return fail(L"CKelStbManager::Load ST_BRIDGE要素がない");
   return true;
 }
 

@@ -26,6 +26,7 @@ const wchar_t* const CKelStbRoot::ElementName = L"ST_BRIDGE";
 namespace {
 
 constexpr const wchar_t* kClassName = L"CKelStbRoot";
+constexpr const wchar_t* kNamespace20 = L"https://www.building-smart.or.jp/dl";
 
 template <class S>
 const wchar_t* NameOf(const S* section) {
@@ -114,11 +115,18 @@ bool CKelStbRoot::Load(kel::XmlReader& reader) {
 }
 
 bool CKelStbRoot::Save(kel::XmlWriter& writer) {
-  return SaveElement<CKelStbRoot>(writer, *this, kAttributes, kClassName, [this](kel::XmlWriter& w) {
-    if (!m_pCommon->Save(w)) return false;
-    if (!m_pModel->Save(w)) return false;
-    return m_pExtensions->Save(w);
-  });
+  if (!SaveStart(writer, *this, kClassName)) return false;
+  // A 2.0 document is in the ST-Bridge namespace, the target namespace of the 2.x schemas: schema-based
+  // readers refuse a root outside it. 1.x documents have none.
+  if (kel::engine::VersionOf(m_pManager) == STB_VERSION_20 && !WriteAttributeString(writer, L"xmlns", kNamespace20)) {
+    if (m_pManager) m_pManager->LogPrintf(L"%s::Save 属性[%s]の書き込みに失敗\n", kClassName, L"xmlns");
+    return false;
+  }
+  if (!SaveAttributes(writer, *this, KelStbAttributeTable<CKelStbRoot>(kAttributes), kClassName)) return false;
+  if (!m_pCommon->Save(writer)) return false;
+  if (!m_pModel->Save(writer)) return false;
+  if (!m_pExtensions->Save(writer)) return false;
+  return SaveEnd(writer, *this, kClassName);
 }
 
 void CKelStbRoot::Dump(std::FILE* file) const {

@@ -2,6 +2,8 @@
 #include "platform/Notify.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/Codec.h"
 
@@ -14,11 +16,6 @@ void DefaultNotifier(const std::wstring& title, const std::wstring& text, unsign
   std::fflush(stderr);
 }
 
-void DefaultTrace(const std::wstring& text) {
-  std::string bytes = ToUtf8(text);
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
-
 Notifier& CurrentNotifier() {
   static Notifier notifier = DefaultNotifier;
   return notifier;
@@ -29,13 +26,32 @@ DebugSink& CurrentDebugSink() {
   return sink;
 }
 
-TraceSink& CurrentTraceSink() {
-  static TraceSink sink = DefaultTrace;
-  return sink;
+// The default trace sink: the environment is read once, by the first use of the trace.
+TraceSink DefaultTrace() {
+  static const bool asked = [] {
+    const char* value = std::getenv("KELSTB_TRACE");
+    return value && std::strcmp(value, "1") == 0;
+  }();
+  return asked ? TraceSink(&TraceToStandardOutput) : TraceSink(&DiscardTrace);
 }
 
-// Kept beside the sink, so that the question asked per skipped element is one load.
-bool g_traceListened = true;
+bool IsListening(const TraceSink& sink) {
+  using Function = void (*)(const std::wstring&);
+  const Function* target = sink.target<Function>();
+  return target == nullptr || *target != &DiscardTrace;
+}
+
+// The sink and whether it listens, kept together so that the question asked per skipped element is one load;
+// made on first use, so that a host may still set the variable before it loads its first document.
+struct TraceState {
+  TraceSink sink = DefaultTrace();
+  bool bListened = IsListening(sink);
+};
+
+TraceState& CurrentTrace() {
+  static TraceState state;
+  return state;
+}
 
 }  // namespace
 
@@ -59,19 +75,23 @@ DebugSink SetDebugSink(DebugSink sink) {
   return previous;
 }
 
-void TraceOutput(const std::wstring& text) { CurrentTraceSink()(text); }
+void TraceOutput(const std::wstring& text) { CurrentTrace().sink(text); }
 
 TraceSink SetTraceSink(TraceSink sink) {
-  TraceSink previous = std::move(CurrentTraceSink());
-  CurrentTraceSink() = sink ? std::move(sink) : TraceSink(DefaultTrace);
-  using Function = void (*)(const std::wstring&);
-  const Function* target = CurrentTraceSink().target<Function>();
-  g_traceListened = target == nullptr || *target != &DiscardTrace;
+  TraceState& state = CurrentTrace();
+  TraceSink previous = std::move(state.sink);
+  state.sink = sink ? std::move(sink) : DefaultTrace();
+  state.bListened = IsListening(state.sink);
   return previous;
 }
 
 void DiscardTrace(const std::wstring&) {}
 
-bool IsTraceListened() { return g_traceListened; }
+void TraceToStandardOutput(const std::wstring& text) {
+  const std::string bytes = ToUtf8(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+bool IsTraceListened() { return CurrentTrace().bListened; }
 
 }  // namespace kel

@@ -24,14 +24,18 @@ void DebugOutput(const std::wstring& text);
 // Replaces the debugger sink and returns the previous one; an empty function restores the default.
 DebugSink SetDebugSink(DebugSink sink);
 
-// Receives the trace lines of elements that the reader skips. Default: writes them to standard output
-// as UTF-8, unchanged (a line carries its own line end).
+// Receives the trace lines of elements that the reader skips (a line carries its own line end). The trace is
+// off unless asked for: the default sink is DiscardTrace, or TraceToStandardOutput when the environment holds
+// KELSTB_TRACE=1 (read once, when the trace is first used), so that a host's standard output carries nothing of
+// the library's unless the host or its user asks.
 using TraceSink = std::function<void(const std::wstring& text)>;
 void TraceOutput(const std::wstring& text);
 // Replaces the trace sink and returns the previous one; an empty function restores the default.
 TraceSink SetTraceSink(TraceSink sink);
 // The sink that nobody listens to: while it is installed the trace costs nothing (its lines are not built).
 void DiscardTrace(const std::wstring& text);
+// Writes the trace to standard output as UTF-8, unchanged.
+void TraceToStandardOutput(const std::wstring& text);
 // False while DiscardTrace is the trace sink.
 bool IsTraceListened();
 

@@ -211,6 +211,22 @@ int LineAt(std::string_view document, std::size_t offset) {
   return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
+// The first line of bytes that do not decode, for the log. A line feed byte ends a line in UTF-8, code page 932
+// and the other byte encodings that keep ASCII, never inside a character, so each line is tried on its own.
+// 1 when no single line fails (a fault across lines, UTF-16).
+int UndecodableLine(const std::string& label, std::string_view body, const std::string& codePage) {
+  if (IsUtf16Label(codePage)) return 1;
+  std::string decoded;
+  int line = 1;
+  for (std::size_t start = 0; start < body.size(); ++line) {
+    std::size_t end = body.find('\n', start);
+    end = end == std::string_view::npos ? body.size() : end + 1;
+    if (!ConvertToUtf8(label, body.substr(start, end - start), decoded)) return line;
+    start = end;
+  }
+  return 1;
+}
+
 void DiscardGenericError(void*, const char*, ...) {}
 void DiscardStructuredError(void*, xmlErrorPtr) {}
 
@@ -286,6 +302,7 @@ struct XmlReader::Impl {
     std::uint32_t firstAttribute, endAttribute;  // in `attributes`
     int entities;  // entity declarations of a document type
     std::uint32_t readableFrom;  // the piece after which the node can be read (kStillOpen while it grows)
+    int line;  // as the tree builder records it: where the parser stood when it reported the node; 0: none
   };
   static constexpr std::uint32_t kStillOpen = UINT32_MAX;
   struct Attribute {
@@ -305,6 +322,7 @@ struct XmlReader::Impl {
   // in the piece that made its start readable, when the element holds nothing or one text.
   std::size_t waitingForNext = 0;
   int openElements = 0;  // depth of the next node the parser reports
+  std::vector<int> openLines;  // the lines of the elements the parser is in
   // Nothing is read before a piece ends with the parser inside the document element (or the input ends):
   // xmlTextReader hands over no node before that.
   bool gateOpen = false;
@@ -356,7 +374,11 @@ struct XmlReader::Impl {
     ReleaseWaiting();
     const auto at = static_cast<std::uint32_t>(texts.size());
     const auto attributeAt = static_cast<std::uint32_t>(attributes.size());
-    nodes.push_back(Node{type, depth, false, name, at, 0, attributeAt, attributeAt, 0, gateOpen ? piece : kStillOpen});
+    // Elements, text, comments and instructions carry a line of their own, as the tree builder's nodes do.
+    const bool hasLine = type == XmlNodeType::Element || type == XmlNodeType::Text ||
+                         type == XmlNodeType::Comment || type == XmlNodeType::ProcessingInstruction;
+    nodes.push_back(Node{type, depth, false, name, at, 0, attributeAt, attributeAt, 0,
+                         gateOpen ? piece : kStillOpen, hasLine ? ParserLine() : 0});
     return nodes.back();
   }
 
@@ -424,6 +446,7 @@ struct XmlReader::Impl {
     }
     Node& node = self.Add(XmlNodeType::Element, localName, self.openElements++);
     self.pieceStartsElement = true;
+    self.openLines.push_back(node.line);
     // An empty tag: the parser stands on its "/>" (xmlTextReader tells it so too).
     node.empty = parser->input != nullptr && parser->input->cur != nullptr && parser->input->cur[0] == '/' &&
                  parser->input->cur[1] == '>';
@@ -470,11 +493,13 @@ struct XmlReader::Impl {
     if (found == nullptr) return;
     Impl& self = *found;
     --self.openElements;
+    const int line = self.openLines.empty() ? 0 : self.openLines.back();
+    if (!self.openLines.empty()) self.openLines.pop_back();
     // An empty tag has no end node (IsEmptyElement tells it instead).
     if (!self.nodes.empty() && self.nodes.back().type == XmlNodeType::Element && self.nodes.back().empty &&
         self.nodes.back().depth == self.openElements && !self.lastIsOpen)
       return;
-    self.Add(XmlNodeType::EndElement, localName, self.openElements);
+    self.Add(XmlNodeType::EndElement, localName, self.openElements).line = line;
     // xmlTextReader, standing on an element that holds nothing or one text and that the parser has closed
     // already, reads on only once the element's next sibling (or anything after it) exists.
     const std::size_t end = self.nodes.size() - 1;
@@ -617,16 +642,17 @@ struct XmlReader::Impl {
       decoded = ConvertToUtf8(label, body, utf8);
     }
     if (!decoded) {
-      SetError(L"the bytes are not valid in the encoding " + Widen(codePage.c_str()), 0);
+      SetError(L"the bytes are not valid in the encoding " + Widen(codePage.c_str()),
+               UndecodableLine(label, body, codePage));
       return false;
     }
     document = std::string_view(utf8).substr(utf8Start);
     if (document.empty()) {
-      SetError(L"the document is empty", 0);
+      SetError(L"the document is empty", 1);
       return false;
     }
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
-      SetError(L"the document is too large", 0);
+      SetError(L"the document is too large", 1);
       return false;
     }
     const std::size_t crowded = FindCrowdedStartTag(document, kMaxAttributesPerElement);
@@ -670,7 +696,7 @@ struct XmlReader::Impl {
     handler.serror = &Impl::OnError;
     parser.reset(xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr));
     if (!parser) {
-      SetError(L"the document is empty or cannot be parsed", 0);
+      SetError(L"the document is empty or cannot be parsed", 1);
       return false;
     }
     parser->_private = this;
@@ -902,6 +928,10 @@ int XmlReader::GetDepth() const {
 
 int XmlReader::GetLineNumber() const {
   if (m_impl->parseError) return m_impl->errorLine;
+  // The line the tree builder gives the node (an attribute and an end tag answer their element's); the
+  // parser's own line runs ahead of the node by what it has read in advance. No line is kept past 65534.
+  const Impl::Node* node = m_impl->At();
+  if (node != nullptr && node->line > 0 && node->line < 65535) return node->line;
   return m_impl->ParserLine();
 }
 

@@ -80,7 +80,9 @@ class XmlReader {
   // one deeper than its element. 0 before the first Read.
   int GetDepth() const;
 
-  // 1-based line of the current node or of the fault; 0 when unknown.
+  // 1-based line of the current node (an element's start tag, also on its attributes and end tag) or of the
+  // fault; 0 when unknown. Past line 65534, and on nodes without a line of their own, the parser's line, which
+  // may run a few lines ahead.
   int GetLineNumber() const;
   // Why the last Read returned Error (English text for logs); empty when no error occurred.
   const std::wstring& GetErrorText() const;

@@ -2,6 +2,7 @@
 #include "sections_concrete/KelStbSecBarArrangement.h"
 
 #include "core/KelStbAttributeTable.h"
+#include "core/KelStbElementSpelling.h"
 #include "core/KelStbManager.h"
 #include "core/KelStbVersionSplit.h"
 #include "sections_concrete/KelStbSecBarArrangementBeamSameSection.h"
@@ -60,7 +61,7 @@ std::span<const CKelStbSecBarArrangement::BarSetKind> CKelStbSecBarArrangement::
       {CKelStbSecBarArrangementRect::ElementName13, CKelStbSecBarArrangementRect::ElementName20,
        &Create<CKelStbSecBarArrangementRect>},
       {CKelStbSecBarArrangementTriangle::ElementName13, CKelStbSecBarArrangementTriangle::ElementName20,
-       &Create<CKelStbSecBarArrangementTriangle>},
+       &Create<CKelStbSecBarArrangementTriangle>, CKelStbSecBarArrangementTriangle::StandardName20},
       {CKelStbSecBarArrangementThreeWay::ElementName13, CKelStbSecBarArrangementThreeWay::ElementName20,
        &Create<CKelStbSecBarArrangementThreeWay>},
       {CKelStbSecBarArrangementContinuous::ElementName13, CKelStbSecBarArrangementContinuous::ElementName20,
@@ -115,7 +116,8 @@ bool CKelStbSecBarArrangement::LoadBarSets(kel::XmlReader& reader, const wchar_t
   m_barSets.clear();
   return LoadChildren(reader, m_pManager, className, [this, kinds, is20](const std::wstring& name, kel::XmlReader& r) {
     for (const BarSetKind& kind : kinds) {
-      if (!IsSameName(name, is20 ? kind.name20 : kind.name13)) continue;
+      if (is20 ? !KelStbElementSpelling::Matches(name, kind.name20, kind.standard20) : !IsSameName(name, kind.name13))
+        continue;
       std::unique_ptr<CKelStbSecBarArrangementAbstract> barSet = kind.create(m_pManager);
       if (!barSet->Load(r)) return ChildResult::Failed;
       m_barSets.push_back(std::move(barSet));

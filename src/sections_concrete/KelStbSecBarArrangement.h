@@ -82,6 +82,7 @@ protected:
     const wchar_t* name13;
     const wchar_t* name20;
     std::unique_ptr<CKelStbSecBarArrangementAbstract> (*create)(CKelStbManager* pManager);
+    const wchar_t* standard20 = nullptr;  // the 2.0.2 schema's name, read beside name20 where it differs
   };
   // Every bar set kind, in the order the names are compared: the four column sets, the three beam sets, the
   // four foundation sets.

@@ -11,16 +11,9 @@
 #include "core/KelStbDumpRows.h"
 #include "core/KelStbUtil.h"
 #include "core/KelStbVersionSplit.h"
+#include "sections_concrete/KelStbSecLoadSave.h"
 
 namespace kel::sections {
-
-inline const wchar_t* LoadOperation(const CKelStbManager* manager) {
-  return kel::members::IsVersion20(manager) ? L"Load20" : L"Load13";
-}
-
-inline const wchar_t* SaveOperation(const CKelStbManager* manager) {
-  return kel::members::IsVersion20(manager) ? L"Save20" : L"Save13";
-}
 
 // The foundation sets' "D": a bar designation ("D13", "SD13", "R13") read as its diameter.
 template <class T>

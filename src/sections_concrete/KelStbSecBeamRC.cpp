@@ -6,8 +6,7 @@
 #include "sections_concrete/KelStbSecFigure.h"
 #include "sections_concrete/KelStbSecLoadSave.h"
 
-// The bar data exist only in 1.x. The left cover is "depth_cover_eft" in the documents this section reads
-// and writes.
+// The bar data exist only in 1.x. The left cover is read as "depth_cover_eft" too, as older documents write it.
 // field                                                   1.x name                            2.0 name              type               write
 const KelStbAttribute<CKelStbSecBeamRC> CKelStbSecBeamRC::kAttributes[] = {
     {&CKelStbSecBeamRC::m_id,                              L"id",                              L"id",                ValueKind::Int,    WriteRule::Always},
@@ -16,7 +15,8 @@ const KelStbAttribute<CKelStbSecBeamRC> CKelStbSecBeamRC::kAttributes[] = {
     {&CKelStbSecBeamRC::m_sKindBeam,                       L"kind_beam",                       L"kind_beam",         ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_nIsFoundation,                   L"isFoundation",                    L"isFoundation",      ValueKind::Bool,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_nIsCanti,                        L"isCanti",                         L"isCanti",           ValueKind::Bool,   WriteRule::WhenSet},
-    {&CKelStbSecBeamRC::m_nIsOutIn,                        L"isOutIn",                         L"isOutIn",           ValueKind::Bool,   WriteRule::WhenSet},
+    {&CKelStbSecBeamRC::m_nIsOutIn,                        L"isOutIn",                         L"isOutIn",           ValueKind::Bool,   WriteRule::WhenSet,
+     Standard{nullptr, L"isOutin"}},
     {&CKelStbSecBeamRC::m_sDReinforcementMain,             L"D_reinforcement_main",            nullptr,              ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_sDReinforcement2ndMain,          L"D_reinforcement_2nd_main",        nullptr,              ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_sDStirrup,                       L"D_stirrup",                       nullptr,              ValueKind::Text,   WriteRule::WhenSet},
@@ -28,7 +28,8 @@ const KelStbAttribute<CKelStbSecBeamRC> CKelStbSecBeamRC::kAttributes[] = {
     {&CKelStbSecBeamRC::m_sStrengthStirrup,                L"strength_stirrup",                nullptr,              ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_sStrengthReinforcementWeb,       L"strength_reinforcement_web",      nullptr,              ValueKind::Text,   WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_sStrengthBarSpacing,             L"strength_bar_spacing",            nullptr,              ValueKind::Text,   WriteRule::WhenSet},
-    {&CKelStbSecBeamRC::m_dDepthCoverLeft,                 L"depth_cover_eft",                 nullptr,              ValueKind::Double, WriteRule::WhenSet},
+    {&CKelStbSecBeamRC::m_dDepthCoverLeft,                 L"depth_cover_eft",                 nullptr,              ValueKind::Double, WriteRule::WhenSet,
+     Standard{L"depth_cover_left", nullptr}},
     {&CKelStbSecBeamRC::m_dDepthCoverRight,                L"depth_cover_right",               nullptr,              ValueKind::Double, WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_dDepthCoverTop,                  L"depth_cover_top",                 nullptr,              ValueKind::Double, WriteRule::WhenSet},
     {&CKelStbSecBeamRC::m_dDepthCoverBottom,               L"depth_cover_bottom",              nullptr,              ValueKind::Double, WriteRule::WhenSet},

@@ -1,6 +1,8 @@
 // CKelStbSecFigPileRCStraight: the straight RC pile outline.
 #include "sections_concrete/KelStbSecFigPileRCStraight.h"
 
+#include <cfloat>
+
 #include "sections_concrete/KelStbSecFigureStraight.h"
 
 // field                                      1.x name  2.0 name  type               write
@@ -27,6 +29,9 @@ bool CKelStbSecFigPileRCStraight::Load(kel::XmlReader& reader) {
 }
 
 bool CKelStbSecFigPileRCStraight::Save(kel::XmlWriter& writer) {
+  // Without a diameter the outline has nothing to write, and its element without attributes would not load:
+  // it is left out, as the outline of a figure that has none.
+  if (m_dD == DBL_MIN) return true;
   return SaveElement<CKelStbSecFigPileRCStraight>(writer, *this, kAttributes, kClassName);
 }
 

@@ -15,7 +15,8 @@ const KelStbAttribute<CKelStbSecBeamS> CKelStbSecBeamS::kAttributes[] = {
     {&CKelStbSecBeamS::m_sFloor,          L"floor",       L"floor",       ValueKind::Text,  WriteRule::WhenSet},
     {&CKelStbSecBeamS::m_sKindBeam,       L"kind_beam",   L"kind_beam",   ValueKind::Text,  WriteRule::WhenSet},
     {&CKelStbSecBeamS::m_nIsCanti,        L"isCanti",     L"isCanti",     ValueKind::Bool,  WriteRule::WhenSet},
-    {&CKelStbSecBeamS::m_nIsOutIn,        L"isOutIn",     L"isOutIn",     ValueKind::Bool,  WriteRule::WhenSet},
+    {&CKelStbSecBeamS::m_nIsOutIn,        L"isOutIn",     L"isOutIn",     ValueKind::Bool,  WriteRule::WhenSet,
+     Standard{nullptr, L"isOutin"}},
 };
 
 const wchar_t* const CKelStbSecBeamS::ElementName = L"StbSecBeam_S";

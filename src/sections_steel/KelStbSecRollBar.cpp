@@ -10,6 +10,7 @@ const KelStbAttribute<CKelStbSecRollBar> CKelStbSecRollBar::kAttributes[] = {
 };
 
 const wchar_t* const CKelStbSecRollBar::ElementName = L"StbSecRoll-Bar";
+const wchar_t* const CKelStbSecRollBar::StandardName20 = L"StbSecRoundBar";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecRollBar";

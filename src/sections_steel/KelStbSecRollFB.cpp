@@ -11,6 +11,7 @@ const KelStbAttribute<CKelStbSecRollFB> CKelStbSecRollFB::kAttributes[] = {
 };
 
 const wchar_t* const CKelStbSecRollFB::ElementName = L"StbSecRoll-FB";
+const wchar_t* const CKelStbSecRollFB::StandardName20 = L"StbSecFlatBar";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecRollFB";

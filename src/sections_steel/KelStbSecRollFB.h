@@ -14,8 +14,9 @@ public:
   explicit CKelStbSecRollFB(CKelStbManager* pManager);
   ~CKelStbSecRollFB() override = default;
 
-  // "StbSecRoll-FB" in every version.
+  // "StbSecRoll-FB", the library's own name, and "StbSecFlatBar", the 2.0.2 schema's (see KelStbElementSpelling).
   static const wchar_t* const ElementName;
+  static const wchar_t* const StandardName20;
 
   // Stores the name and every dimension as given (null texts as empty); no name is built. Always true.
   bool Set(const wchar_t* szName, double B, double t);

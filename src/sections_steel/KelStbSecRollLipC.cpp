@@ -16,6 +16,7 @@ const KelStbAttribute<CKelStbSecRollLipC> CKelStbSecRollLipC::kAttributes[] = {
 };
 
 const wchar_t* const CKelStbSecRollLipC::ElementName = L"StbSecRoll-LipC";
+const wchar_t* const CKelStbSecRollLipC::StandardName20 = L"StbSecLipC";
 
 namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSecRollLipC";

@@ -14,8 +14,9 @@ public:
   explicit CKelStbSecRollLipC(CKelStbManager* pManager);
   ~CKelStbSecRollLipC() override = default;
 
-  // "StbSecRoll-LipC" in every version.
+  // "StbSecRoll-LipC", the library's own name, and "StbSecLipC", the 2.0.2 schema's (see KelStbElementSpelling).
   static const wchar_t* const ElementName;
+  static const wchar_t* const StandardName20;
 
   // Stores the name, the type and every dimension as given (null texts as empty), and the side unless INT_MIN; no
   // name is built. Always true.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/KelStbAttributeTable.h"
+#include "core/KelStbElementSpelling.h"
 #include "sections_steel/KelStbSecAbstract.h"
 #include "sections_steel/KelStbSecShapeTraits.h"
 
@@ -21,7 +22,8 @@ public:
   bool Load(kel::XmlReader& reader) override;
   // False at the first failing write, logged under "<class>::Save".
   bool Save(kel::XmlWriter& writer) override;
-  // The kind's element name in every version.
+  // The kind's element name; a kind whose name the 2.0.2 schema spells apart (S::StandardName20) is written
+  // under the name it was read with, or when made here under the name of the document's version.
   const wchar_t* GetElementName() const override;
 
   using CKelStbSecAbstract::SetByDims;
@@ -36,6 +38,10 @@ public:
   void Dump(std::FILE* file) const;
 
 private:
+  static constexpr bool kHasStandardName = requires { S::StandardName20; };
+
+  KelStbElementSpelling m_spelling;
+
   S& Self() { return static_cast<S&>(*this); }
   const S& Self() const { return static_cast<const S&>(*this); }
 };

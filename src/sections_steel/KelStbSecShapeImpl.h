@@ -7,6 +7,7 @@
 template <class S, SEC_STEEL_ENUM Kind>
 bool CKelStbSecShape<S, Kind>::Load(kel::XmlReader& reader) {
   const IndexedEdit edit(*this);
+  if constexpr (kHasStandardName) m_spelling.Note(reader, S::ElementName, S::StandardName20);
   return LoadLeaf<S>(Self(), S::kAttributes, reader, S::kTraits.className);
 }
 
@@ -33,6 +34,8 @@ bool CKelStbSecShape<S, Kind>::IsSame(const wchar_t* szType, std::span<const dou
 
 template <class S, SEC_STEEL_ENUM Kind>
 const wchar_t* CKelStbSecShape<S, Kind>::GetElementName() const {
+  if constexpr (kHasStandardName)
+    return m_spelling.Name(S::ElementName, S::StandardName20, kel::engine::VersionOf(GetManager()));
   return S::ElementName;
 }
 

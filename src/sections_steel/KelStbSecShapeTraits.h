@@ -13,6 +13,7 @@
 #include "core/KelStbManager.h"
 #include "core/KelStbUtil.h"
 #include "core/KelStbXml.h"
+#include "sections_steel/KelStbSecAbstract.h"
 
 namespace kel::steel {
 

@@ -7,6 +7,7 @@
 
 #include "core/KelStbAttributeTable.h"
 #include "core/KelStbManager.h"
+#include "core/KelStbElementSpelling.h"
 #include "core/KelStbXml.h"
 #include "sections_steel/KelStbSecBuildBox.h"
 #include "sections_steel/KelStbSecBuildH.h"
@@ -33,6 +34,12 @@ const wchar_t* const kChildNames[MAX_SEC_STEEL] = {
     CKelStbSecBuildBox::ElementName, CKelStbSecPipe::ElementName,  CKelStbSecRollT::ElementName,
     CKelStbSecRollC::ElementName,   CKelStbSecRollL::ElementName,  CKelStbSecRollLipC::ElementName,
     CKelStbSecRollFB::ElementName,  CKelStbSecRollBar::ElementName, CKelStbSecRollLightC::ElementName,
+};
+
+// The 2.0.2 schema's name of the kinds it spells apart, read beside the child names above.
+const wchar_t* const kStandardChildNames[MAX_SEC_STEEL] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    CKelStbSecRollLipC::StandardName20, CKelStbSecRollFB::StandardName20, CKelStbSecRollBar::StandardName20, nullptr,
 };
 
 // Cells are one unit wide and shifted off the whole and half values that dimensions mostly take, so that a
@@ -112,7 +119,7 @@ std::unique_ptr<CKelStbSecAbstract> CKelStbSecSteel::MakeShape(int kind) const {
 bool CKelStbSecSteel::Load(kel::XmlReader& reader) {
   return LoadContainer(reader, m_pManager, kClassName, [this](const std::wstring& name, kel::XmlReader& r) {
     for (int kind = 0; kind < MAX_SEC_STEEL; ++kind) {
-      if (!IsSameName(name, kChildNames[kind])) continue;
+      if (!KelStbElementSpelling::Matches(name, kChildNames[kind], kStandardChildNames[kind])) continue;
       std::unique_ptr<CKelStbSecAbstract> shape = MakeShape(kind);
       if (!shape->Load(r)) return ChildResult::Failed;
       Append(std::move(shape));

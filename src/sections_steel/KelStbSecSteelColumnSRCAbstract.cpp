@@ -51,8 +51,10 @@ const KelStbAttribute<SrcPart> SrcPart::kAttributesT[] = {
     {&SrcPart::m_dOffsetA2,        L"offset_HY",         L"offset_HY",         ValueKind::Double, WriteRule::Always},
     {&SrcPart::m_dOffsetB2,        L"offset_T",          L"offset_T",          ValueKind::Double, WriteRule::Always},
 };
+// A NotSame or ThreeTypes element loads only with an attribute, so its pos is written also when it was not
+// read (a misspelt name): empty then, and the saved file loads again. A Same part writes no pos.
 const KelStbAttribute<SrcPart> SrcPart::kAttributesVariant[] = {
-    {&SrcPart::m_sPos,             L"pos",               L"pos",               ValueKind::Text,   WriteRule::WhenSet},
+    {&SrcPart::m_sPos,             L"pos",               L"pos",               ValueKind::Text,   WriteRule::Always},
 };
 
 namespace {
@@ -154,7 +156,8 @@ bool SrcPart::LoadChild(kel::XmlReader& reader, int nVariant, int nArrangement) 
 
 bool SrcPart::Save(kel::XmlWriter& writer) {
   if (!StartNamed(writer, GetSecColumnSRCElementName(m_nVariant, -1), m_pManager)) return false;
-  if (!SaveAttributes<SrcPart>(writer, *this, kAttributesVariant, kClassName)) return false;
+  const bool same = m_nVariant != kVariantNotSame && m_nVariant != kVariantThreeTypes;
+  if (!same && !SaveAttributes<SrcPart>(writer, *this, kAttributesVariant, kClassName)) return false;
   if (HasArrangement(m_nArrangement)) {
     if (!StartNamed(writer, GetSecColumnSRCElementName(m_nVariant, m_nArrangement), m_pManager)) return false;
     if (!SaveAttributes<SrcPart>(writer, *this, TableOf(m_nArrangement), kClassName)) return false;

@@ -5,19 +5,7 @@ using System.Text;
 using NUnit.Framework;
 
 [TestFixture]
-public class BrepFacade {
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
-
+public class BrepFacade : FolderFixture {
   private static void Text(BinaryWriter w, string ascii) {
     w.Write((byte)ascii.Length);
     w.Write(Encoding.ASCII.GetBytes(ascii));

@@ -22,9 +22,9 @@ internal static class TestFiles {
   }
 }
 
-[TestFixture]
-public class ManagerFacade {
-  private string m_folder;
+// A fixture whose every test has a new empty folder of its own, m_folder, removed after the test.
+public abstract class FolderFixture {
+  protected string m_folder;
 
   [SetUp]
   public void MakeFolder() {
@@ -35,7 +35,10 @@ public class ManagerFacade {
   public void RemoveFolder() {
     Directory.Delete(m_folder, true);
   }
+}
 
+[TestFixture]
+public class ManagerFacade : FolderFixture {
   // A 1.4 document whose nodes come in the order 7, 2, 5, with an X axis without node list, a story without
   // node list and one drawing axis.
   private const string GridDocument =
@@ -311,6 +314,17 @@ public class ManagerFacade {
       Assert.AreEqual(3000.0, story.GetHeight());
       Assert.AreEqual(2, story.GetNodeidList().GetNodeids().Count);
       Assert.IsFalse(manager.Load(Path.Combine(m_folder, "none.stb")));
+    }
+  }
+
+  [Test]
+  public void FailedLoadSaysWhichElementAndLine() {
+    string path = TestFiles.Write(m_folder, "bad.stb",
+        "<ST_BRIDGE version=\"2.0\">\n<StbModel><StbSections><StbSecSteel>\n<StbSecRoll-H/>\n" +
+        "</StbSecSteel></StbSections></StbModel></ST_BRIDGE>");
+    using (var manager = new CKelStbManagerCLI()) {
+      Assert.IsFalse(manager.Load(path));
+      Assert.AreEqual("CKelStbManager::Load 要素[StbSecRoll-H]の読み込みに失敗(3行目)", manager.GetLoadFailure());
     }
   }
 

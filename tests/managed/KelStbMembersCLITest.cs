@@ -7,19 +7,8 @@ using System.IO;
 using NUnit.Framework;
 
 [TestFixture]
-public class MemberViews {
+public class MemberViews : FolderFixture {
   private const double Unset = double.MinValue;
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
 
   private static CKelStbMembersCLI Members(CKelStbManagerCLI manager) {
     return manager.GetRoot().GetModel().GetMembers();
@@ -149,19 +138,7 @@ public class MemberViews {
 }
 
 [TestFixture]
-public class ConnectionViews {
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
-
+public class ConnectionViews : FolderFixture {
   private CKelStbManagerCLI LoadMembers(string members) {
     var manager = new CKelStbManagerCLI();
     string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"1.4\"><StbModel><StbMembers>" +
@@ -291,19 +268,7 @@ public class ConnectionViews {
 }
 
 [TestFixture]
-public class JointViews {
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
-
+public class JointViews : FolderFixture {
   // One joint of each case: ids 1 to 9 in list order.
   private const string Joints =
       "<KelStbJoints>" +

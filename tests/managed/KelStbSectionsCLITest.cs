@@ -6,19 +6,7 @@ using System.IO;
 using NUnit.Framework;
 
 [TestFixture]
-public class SectionViews {
-  private string m_folder;
-
-  [SetUp]
-  public void MakeFolder() {
-    m_folder = TestFiles.NewFolder();
-  }
-
-  [TearDown]
-  public void RemoveFolder() {
-    Directory.Delete(m_folder, true);
-  }
-
+public class SectionViews : FolderFixture {
   // One section of each viewed kind (two S columns and two S beams) and one shape of every kind.
   private const string SectionsDocument =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +

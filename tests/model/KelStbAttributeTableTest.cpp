@@ -1,5 +1,5 @@
-// Tests of the attribute engine: every value type, every write rule, both name columns, unknown and unset
-// attributes, and the standard container shapes.
+// Tests of the attribute engine: every value type, every write rule, both name columns, the standard's names,
+// 2.0 booleans, unknown and unset attributes, namespace declarations, and the standard container shapes.
 #include "core/KelStbAttributeTable.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/KelStbTestSupport.h"
 #include "core/KelStbManager.h"
@@ -190,13 +192,15 @@ TEST(AttributeEngine, WritesByRuleAndVersion) {
        },
        R"(<Sample count="-3" length="1.500000" name="n" flag="FALSE" on="TRUE" old="o" ai="4" ad="-0.250000" />)"},
       {"2.0", [](CSample& s) { s.m_nCount = 5; s.m_sOld = L"o"; s.m_sNew = L"x"; },
-       R"(<Sample number="5" on="FALSE" new="x" ai="-2147483648" ad="0.000000" />)"},
+       R"(<Sample number="5" on="false" new="x" ai="-2147483648" ad="0.000000" />)"},
       {"1.4", [](CSample& s) { s.m_dOffset = 0.0001; s.m_nPositive = 0; s.m_nIndex = -1; },
        R"(<Sample on="FALSE" ai="-2147483648" ad="0.000000" />)"},
       {"1.4", [](CSample& s) { s.m_dOffset = -0.0002; s.m_nPositive = 1; s.m_nIndex = 0; },
        R"(<Sample on="FALSE" offset="-0.000200" pos="1" index="0" ai="-2147483648" ad="0.000000" />)"},
       {"1.4", [](CSample& s) { s.m_nFlag = INT_MIN + 1; s.m_dOffset = 0.00011; },
        R"(<Sample flag="TRUE" on="FALSE" offset="0.000110" ai="-2147483648" ad="0.000000" />)"},
+      {"2.0", [](CSample& s) { s.m_nFlag = INT_MIN + 1; s.m_bOn = true; },
+       R"(<Sample flag="true" on="true" ai="-2147483648" ad="0.000000" />)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -405,6 +409,158 @@ TEST(AttributeEngine, AttributesInAnyOrderFindTheFirstRowOfTheirName) {
     EXPECT_EQ(sample.m_sName, L"x");
     EXPECT_EQ(sample.m_nAlways, 3);
     EXPECT_EQ(sample.m_dAlways, 4.0);
+  }
+}
+
+// 2.0 booleans are xs:boolean: "true" in any case and "1" are true, blanks around them allowed; any other text
+// is false, as in 1.x, where only "true" in any case is true.
+TEST(AttributeEngine, BooleansReadByTheVersion) {
+  struct Case {
+    const char* text;
+    bool in1x;
+    bool in20;
+  };
+  const Case cases[] = {
+      {"TRUE", true, true},   {"true", true, true},    {"tRuE", true, true},   {"1", false, true},
+      {" 1 ", false, true},   {"\ttrue\n", false, true}, {"0", false, false},  {"false", false, false},
+      {"FALSE", false, false}, {"yes", false, false},  {"", false, false},     {"10", false, false},
+      {"01", false, false},   {"1 1", false, false},   {"truex", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const char* version : {"1.4", "2.0"}) {
+      SCOPED_TRACE(version);
+      Fixture f(version);
+      CSample sample(&f.manager);
+      sample.m_bOn = !c.in20;
+      kel::XmlReader reader;
+      ASSERT_TRUE(LoadSample(sample, std::string("<s flag=\"") + c.text + "\" on=\"" + c.text + "\"/>", reader));
+      const bool expected = std::strcmp(version, "2.0") == 0 ? c.in20 : c.in1x;
+      EXPECT_EQ(sample.m_nFlag, expected ? 1 : 0);
+      EXPECT_EQ(sample.m_bOn, expected);
+    }
+  }
+}
+
+// Namespace declarations are the document's, not attributes of the element they stand on, whatever the prefix
+// they declare; an attribute in a namespace is still an attribute by its local name.
+TEST(AttributeEngine, NamespaceDeclarationsAreNoAttributes) {
+  Fixture f("2.0");
+  CSample sample(&f.manager);
+  kel::XmlReader reader;
+  ASSERT_TRUE(LoadSample(sample, R"(<s xmlns="urn:a" xmlns:name="urn:b" xmlns:xsi="urn:c" length="2" xsi:extra="e"/>)",
+                         reader));
+  EXPECT_EQ(sample.m_sName, L"");
+  EXPECT_EQ(sample.m_dLength, 2.0);
+  EXPECT_EQ(f.log.lines, std::vector<std::wstring>{L"CSample::Load 未対応の属性[extra]\n"});
+  // An element with nothing but declarations loads, with nothing read.
+  CSample bare(&f.manager);
+  kel::XmlReader bareReader;
+  EXPECT_TRUE(LoadSample(bare, R"(<s xmlns="urn:a"/>)", bareReader));
+}
+
+// An element whose names the standard spells apart: a case-only difference, another word, one in 2.0 only.
+class CSpelled : public CKelStbElement {
+public:
+  explicit CSpelled(CKelStbManager* pManager) : CKelStbElement(pManager) {}
+  bool Load(kel::XmlReader& reader) override;
+  bool Save(kel::XmlWriter& writer) override;
+  const wchar_t* GetElementName() const override { return L"Spelled"; }
+
+  static const KelStbAttribute<CSpelled> kAttributes[];
+
+  std::wstring m_sPlain;
+  std::wstring m_sHaunch;
+  int m_nCover = INT_MIN;
+  std::wstring m_sDir;
+};
+
+const KelStbAttribute<CSpelled> CSpelled::kAttributes[] = {
+    // field              1.x name      2.0 name      type             write
+    {&CSpelled::m_sPlain,  L"plain",     L"plain",     ValueKind::Text, WriteRule::WhenSet},
+    {&CSpelled::m_sHaunch, L"haunch_h",  L"haunch_h",  ValueKind::Text, WriteRule::WhenSet, Standard{L"haunch_H", L"haunch_H"}},
+    {&CSpelled::m_nCover,  L"cover_eft", L"cover_eft", ValueKind::Int,  WriteRule::WhenSet, Standard{L"cover_left", L"cover_left"}},
+    {&CSpelled::m_sDir,    L"dir",       L"dir",       ValueKind::Text, WriteRule::WhenSet, Standard{nullptr, L"direction"}},
+};
+
+bool CSpelled::Load(kel::XmlReader& reader) { return LoadLeaf<CSpelled>(*this, kAttributes, reader, L"CSpelled"); }
+
+bool CSpelled::Save(kel::XmlWriter& writer) { return SaveElement<CSpelled>(writer, *this, kAttributes, L"CSpelled"); }
+
+std::string SaveSpelled(CSpelled& spelled) {
+  kel::MemorySink sink;
+  kel::XmlWriter writer(sink);
+  writer.WriteStartDocument();
+  EXPECT_TRUE(spelled.Save(writer));
+  writer.WriteEndDocument();
+  const std::string& bytes = sink.GetBytes();
+  const std::size_t start = bytes.find("<Spelled");
+  return start == std::string::npos ? std::string() : bytes.substr(start);
+}
+
+// Each attribute is read under either spelling and written back under the one read; when both are there,
+// the standard's wins and the other is logged. Spellings that are neither exactly keep the row's own name.
+TEST(AttributeEngine, StandardNamesAreReadAndWrittenBackAsRead) {
+  struct Case {
+    const char* version;
+    const char* xml;
+    const char* saved;
+    std::vector<std::wstring> log;
+  };
+  const std::wstring both = L"CSpelled::Load 属性[";
+  const Case cases[] = {
+      {"1.4", R"(<s haunch_h="a" cover_eft="1" dir="c"/>)", R"(<Spelled haunch_h="a" cover_eft="1" dir="c" />)", {}},
+      {"1.4", R"(<s haunch_H="a" cover_left="1" dir="c"/>)", R"(<Spelled haunch_H="a" cover_left="1" dir="c" />)", {}},
+      {"2.0", R"(<s haunch_H="a" cover_eft="1" direction="c"/>)",
+       R"(<Spelled haunch_H="a" cover_eft="1" direction="c" />)", {}},
+      {"2.0", R"(<s HAUNCH_H="a" Cover_Left="1" DIR="c"/>)", R"(<Spelled haunch_h="a" cover_left="1" dir="c" />)", {}},
+      // 1.x has no standard spelling of dir.
+      {"1.4", R"(<s direction="c" plain="p"/>)", R"(<Spelled plain="p" />)", {L"CSpelled::Load 未対応の属性[direction]\n"}},
+      {"2.0", R"(<s haunch_h="x" haunch_H="y"/>)", R"(<Spelled haunch_H="y" />)",
+       {both + L"haunch_h]は属性[haunch_H]と重複のため無視\n"}},
+      {"2.0", R"(<s haunch_H="y" haunch_h="x" cover_left="2" cover_eft="1"/>)",
+       R"(<Spelled haunch_H="y" cover_left="2" />)",
+       {both + L"haunch_h]は属性[haunch_H]と重複のため無視\n", both + L"cover_eft]は属性[cover_left]と重複のため無視\n"}},
+      {"1.4", R"(<s cover_eft="1" dir="d" cover_left="2"/>)", R"(<Spelled cover_left="2" dir="d" />)",
+       {both + L"cover_eft]は属性[cover_left]と重複のため無視\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xml);
+    Fixture f(c.version);
+    CSpelled spelled(&f.manager);
+    kel::XmlReader reader;
+    reader.OpenMemory(c.xml, std::strlen(c.xml));
+    ASSERT_EQ(reader.Read(), kel::XmlReadResult::Ok);
+    ASSERT_TRUE(spelled.Load(reader));
+    EXPECT_EQ(SaveSpelled(spelled), c.saved);
+    EXPECT_EQ(f.log.lines, c.log);
+  }
+}
+
+// An element the library or a caller made writes the standard's names; one read from a document keeps the
+// row's own names for what it did not read under the standard's, as documents were written before.
+TEST(AttributeEngine, StandardNamesForWhatTheCallerMade) {
+  const auto fill = [](CSpelled& spelled) {
+    spelled.m_sHaunch = L"a";
+    spelled.m_nCover = 1;
+    spelled.m_sDir = L"c";
+  };
+  for (const char* version : {"1.4", "2.0"}) {
+    SCOPED_TRACE(version);
+    const bool is20 = std::strcmp(version, "2.0") == 0;
+    Fixture f(version);
+    CSpelled made(&f.manager);
+    fill(made);
+    EXPECT_EQ(SaveSpelled(made), is20 ? R"(<Spelled haunch_H="a" cover_left="1" direction="c" />)"
+                                      : R"(<Spelled haunch_H="a" cover_left="1" dir="c" />)");
+    CSpelled read(&f.manager);
+    kel::XmlReader reader;
+    const char* xml = R"(<s plain="p" cover_left="2"/>)";
+    reader.OpenMemory(xml, std::strlen(xml));
+    ASSERT_EQ(reader.Read(), kel::XmlReadResult::Ok);
+    ASSERT_TRUE(read.Load(reader));
+    fill(read);
+    EXPECT_EQ(SaveSpelled(read), R"(<Spelled plain="p" haunch_h="a" cover_left="1" dir="c" />)");
   }
 }
 

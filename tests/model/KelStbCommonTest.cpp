@@ -95,6 +95,36 @@ TEST(Common, ReinforcementStrengths) {
   EXPECT_NE(SaveText(loaded).find("<StbReinforcement_Strength D=\"\" SD=\"\" />"), std::string::npos);
 }
 
+// A 2.0 document keeps the application's version, written after app_name when given; 1.x has none.
+TEST(Common, AppVersionOf20) {
+  struct Case {
+    const char* version;
+    const char* attributes;
+    const wchar_t* appVersion;
+    const char* saved;
+    std::vector<std::wstring> log;
+  };
+  const Case cases[] = {
+      {"2.0.2", R"(app_version="3.1" app_name="A" project_name="P")", L"3.1",
+       R"(<StbCommon project_name="P" app_name="A" app_version="3.1" />)", {}},
+      {"2.0", R"(project_name="P" app_name="A" app_version="")", L"",
+       R"(<StbCommon project_name="P" app_name="A" />)", {}},
+      {"1.4", R"(project_name="P" app_name="A" app_version="3.1")", L"",
+       R"(<StbCommon project_name="P" app_name="A" />)", {L"CKelStbCommon::Load 未対応の属性[app_version]\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    RecordingLog log;
+    CKelStbManager manager(&log);
+    ASSERT_TRUE(LoadText(manager, std::string("<ST_BRIDGE version=\"") + c.version + "\"><StbCommon " + c.attributes +
+                                      "></StbCommon></ST_BRIDGE>"));
+    EXPECT_EQ(log.lines, c.log);
+    EXPECT_EQ(manager.GetRoot()->GetCommon()->GetAppVersion(), c.appVersion);
+    const std::string saved = SaveText(manager);
+    EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+  }
+}
+
 TEST(Common, DumpRowsFollowTheVersion) {
   struct Case {
     const char* version;

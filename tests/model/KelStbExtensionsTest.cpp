@@ -49,7 +49,7 @@ TEST(Extensions, RepeatedKeyAnswersTheFirstAndSavesBoth) {
   EXPECT_TRUE(manager.AddExtProp(L"App", L"StbNode", 1, L"K", L"string", L"second", nullptr));
   EXPECT_EQ(manager.GetExtProperty(L"StbNode", 1, L"k", L"app")->GetValue(), L"first");
   EXPECT_EQ(SavedExtensions(manager),
-            "<StbExtensions><StbExtension identifer=\"App\" description=\"about\">"
+            "<StbExtensions><StbExtension identifier=\"App\" description=\"about\">"
             "<StbExtObject objectName=\"StbNode\" objectID=\"1\">"
             "<StbExtProperty key=\"K\" type=\"string\" value=\"first\" />"
             "<StbExtProperty key=\"K\" type=\"string\" value=\"second\" />"
@@ -80,8 +80,9 @@ TEST(Extensions, LoadedExtensionsAreFoundByElements) {
                                              "</StbExtObject><StbExtObject objectName=\"StbNode\" objectID=\"8\"/>"
                                              "</StbExtension><StbExtension identifier=\"X\"/></StbExtensions>")));
   EXPECT_TRUE(log.Holds(L"CKelStbExtObject::Load 空要素のため終了\n"));
-  EXPECT_TRUE(log.Holds(L"CKelStbExtension::Load 未対応の属性[identifier]\n"));
-  // A null identifier stands for the default one, which is empty: the extension written without "identifer".
+  EXPECT_FALSE(log.Holds(L"CKelStbExtension::Load 未対応の属性[identifier]\n"));
+  // A null identifier stands for the default one, which is empty: the extension read without an identifier
+  // is written with an empty "identifer", as before; the one read under "identifier" keeps that name.
   CKelStbNode* node = manager.GetNode(7);
   ASSERT_NE(node, nullptr);
   const CKelStbExtProperty* color = node->GetExtProperty(L"color", nullptr);
@@ -91,6 +92,7 @@ TEST(Extensions, LoadedExtensionsAreFoundByElements) {
   EXPECT_NE(SavedExtensions(manager).find("<StbExtension identifer=\"\" description=\"no identifier\">"
                                           "<StbExtObject objectName=\"stbnode\" objectID=\"7\">"),
             std::string::npos);
+  EXPECT_NE(SavedExtensions(manager).find("<StbExtension identifier=\"X\" />"), std::string::npos);
 }
 
 TEST(Extensions, PropertyWithoutAttributesFailsTheDocument) {

@@ -101,7 +101,7 @@ TEST(Girder, SetStoresEachArgumentInItsOwnField) {
             "thickness_ex_top=\"9.000000\" thickness_ex_bottom=\"10.000000\" thickness_ex_right=\"11.000000\" "
             "thickness_ex_left=\"12.000000\" condition_start=\"FIX\" condition_end=\"PIN\" "
             "haunch_start=\"13.000000\" haunch_end=\"14.000000\" joint_start=\"15.000000\" joint_end=\"16.000000\" "
-            "kind_haunch_start=\"SLOPE\" kind_haunch_end=\"DROP\" type_haunch_h=\"BOTH\" type_haunch_v=\"TOP\" "
+            "kind_haunch_start=\"SLOPE\" kind_haunch_end=\"DROP\" type_haunch_H=\"BOTH\" type_haunch_V=\"TOP\" "
             "kind_joint_start=\"BOLT\" kind_joint_end=\"WELD\" section_io_start=\"IN\" section_io_end=\"OUT\" "
             "joint_id_start=\"17\" joint_id_end=\"18\" />");
   EXPECT_EQ(Members(manager).GetGirders()->GetGirders().at(0)->GetUserKey(), 4);

@@ -43,7 +43,7 @@ const PartCase kPartCases[] = {
      "outside_thickness=\"9\" outside_width=\"200\" outside_length=\"410\" inside_thickness=\"12\" "
      "inside_width=\"80\" inside_length=\"410\"/>",
      "<StbJointShapeHFlange ",
-     "<StbJointShapeHFlange isZigzag=\"TRUE\" nf=\"2\" mf=\"3\" g1=\"1.000000\" pitch=\"60.000000\" "
+     "<StbJointShapeHFlange isZigzag=\"true\" nf=\"2\" mf=\"3\" g1=\"1.000000\" pitch=\"60.000000\" "
      "e1=\"40.000000\" e2=\"35.000000\" outside_thickness=\"9.000000\" outside_width=\"200.000000\" "
      "outside_length=\"410.000000\" inside_thickness=\"12.000000\" inside_width=\"80.000000\" "
      "inside_length=\"410.000000\" />"},

@@ -13,6 +13,7 @@
 #include "core/KelStbNodes.h"
 #include "core/KelStbReinforcementStrengthList.h"
 #include "model/KelStbRoot.h"
+#include "platform/Codec.h"
 
 namespace {
 
@@ -126,7 +127,9 @@ TEST(Manager, LaterVersionsOfTwoReadAndWriteTheTwoNames) {
                                 "<StbGirder id=\"5\" id_node_start=\"1\" id_node_end=\"2\"/>"
                                 "</StbGirders></StbMembers></StbModel></ST_BRIDGE>"));
   const std::string saved = SaveText(manager);
-  EXPECT_NE(saved.find("<ST_BRIDGE version=\"2.1.0\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<ST_BRIDGE xmlns=\"https://www.building-smart.or.jp/dl\" version=\"2.1.0\""),
+            std::string::npos)
+      << saved;
   EXPECT_NE(saved.find("id_node_start=\"1\" id_node_end=\"2\""), std::string::npos) << saved;
 }
 
@@ -164,8 +167,9 @@ TEST(Manager, SkipWithoutTraceListenerEndsAtItsOwnEndTag) {
   ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"><Foo><Foo>text<Bar/></Foo><!-- c --></Foo>"
                                 "<StbCommon project_name=\"P\" app_name=\"A\"/></ST_BRIDGE>"));
   EXPECT_EQ(manager.GetRoot()->GetCommon()->GetProjectName(), L"P");
-  kel::SetTraceSink(previous);
+  kel::SetTraceSink([](const std::wstring&) {});
   EXPECT_TRUE(kel::IsTraceListened());
+  kel::SetTraceSink(previous);
 }
 
 TEST(Manager, RootAndModelChildrenThatAreNotKept) {
@@ -177,8 +181,8 @@ TEST(Manager, RootAndModelChildrenThatAreNotKept) {
                        "<StbCommon project_name=\"P\" app_name=\"A\"/>"
                        "<StbModel><StbJoints><StbJoint id=\"1\"/></StbJoints><StbOther/></StbModel>"
                        "<StbFromIfc><X/></StbFromIfc></ST_BRIDGE>"));
+  // The namespace declaration belongs to the document; a 1.x document is written without one.
   const std::vector<std::wstring> expected = {
-      L"CKelStbRoot::Load 未対応の属性[xmlns]\n",
       L"CKelStbCommon::Load 空要素のため終了\n",
       L"CKelStbModel::Load 未対応の子要素[StbOther]\n",
   };
@@ -201,6 +205,66 @@ TEST(Manager, FailingDocumentElementFailsTheLoad) {
     EXPECT_FALSE(LoadText(manager, document));
     EXPECT_TRUE(manager.IsIncomplete());
   }
+}
+
+// Every failed load logs one line of the manager's own saying why and where, which GetLoadFailure keeps: the
+// innermost element that failed and its line, or the line where the document could not be read on.
+TEST(Manager, FailedLoadSaysWhichElementAndLine) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"2.0\">\n";
+  const std::string sjisHead = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ST_BRIDGE version=\"1.4\">\n";
+  const std::string shapes = "<StbModel>\n<StbSections>\n<StbSecSteel>\n";
+  struct Case {
+    const char* label;
+    std::string bytes;
+    const wchar_t* line;  // the manager's line, whole (ending in a line end) or its start
+  };
+  const Case cases[] = {
+      {"a shape without attributes", head + shapes + "<StbSecRoll-H/>\n</StbSecSteel></StbSections></StbModel></ST_BRIDGE>",
+       L"CKelStbManager::Load 要素[StbSecRoll-H]の読み込みに失敗(6行目)\n"},
+      {"a shape far into the file",
+       head + shapes + std::string(70000, '\n') + "<StbSecRoll-H/>\n</StbSecSteel></StbSections></StbModel></ST_BRIDGE>",
+       L"CKelStbManager::Load 要素[StbSecRoll-H]の読み込みに失敗(7000"},  // libxml2 keeps no line past 65534
+      {"an outline failure that its figure goes on after, then a shape",
+       sjisHead + "<StbModel>\n<StbSections>\n<StbSecPile_RC id=\"1\" name=\"P\"><StbSecFigure>\n<StbSecStraight/>\n"
+                  "</StbSecFigure></StbSecPile_RC>\n<StbSecSteel>\n<StbSecRoll-H/>\n</StbSecSteel></StbSections>"
+                  "</StbModel></ST_BRIDGE>",
+       L"CKelStbManager::Load 要素[StbSecRoll-H]の読み込みに失敗(9行目)\n"},
+      {"a root without attributes", "<?xml version=\"1.0\"?>\n\n<ST_BRIDGE/>",
+       L"CKelStbManager::Load 要素[ST_BRIDGE]の読み込みに失敗(3行目)\n"},
+      {"malformed", head + "<StbModel>\n</ST_BRIDGE>", L"CKelStbManager::Load 文書を最後まで読めない(4行目) "},
+      {"truncated", head + "<StbModel>\n<StbNodes>\n<StbNode id=\"1\" X=\"0", L"CKelStbManager::Load 文書を最後まで読めない(5行目) "},
+      {"undecodable Shift_JIS", sjisHead + "<StbModel>\n<StbNodes>\n<StbNode id=\"1\" name=\"\x81\x20\"/>\n"
+                                           "</StbNodes></StbModel></ST_BRIDGE>",
+       L"CKelStbManager::Load 文書を最後まで読めない(5行目) "},
+      {"undecodable UTF-8", head + "<StbModel>\n<StbNodes>\n\n<StbNode id=\"1\" name=\"\xC3\"/>\n"
+                                   "</StbNodes></StbModel></ST_BRIDGE>",
+       L"CKelStbManager::Load 文書を最後まで読めない(6行目) "},
+      {"a document type", "<?xml version=\"1.0\"?>\n<!DOCTYPE ST_BRIDGE>\n<ST_BRIDGE version=\"1.4\"/>",
+       L"CKelStbManager::Load DTDを含む文書は読まない\n"},
+      {"another document element", "<Other version=\"1.4\"/>", L"CKelStbManager::Load ST_BRIDGE要素がない\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RecordingLog log;
+    CKelStbManager manager(&log);
+    CapturedOutput output;
+    EXPECT_FALSE(LoadText(manager, c.bytes));
+    ASSERT_FALSE(log.lines.empty());
+    const std::wstring& last = log.lines.back();
+    const std::wstring expected = c.line;
+    if (expected.ends_with(L"\n")) EXPECT_EQ(last, expected);
+    else EXPECT_TRUE(last.starts_with(expected)) << kel::ToUtf8(last);
+    int saying = 0;
+    for (const std::wstring& line : log.lines) saying += line.starts_with(expected) ? 1 : 0;
+    EXPECT_EQ(saying, 1);
+    EXPECT_EQ(manager.GetLoadFailure() + L"\n", last);
+  }
+
+  // A load that succeeds clears the failure of the one before it.
+  CKelStbManager manager;
+  ASSERT_FALSE(LoadText(manager, "<ST_BRIDGE/>"));
+  ASSERT_TRUE(LoadText(manager, "<ST_BRIDGE version=\"1.4\"/>"));
+  EXPECT_EQ(manager.GetLoadFailure(), L"");
 }
 
 // Each of these is refused with a log record, and the good file survives a later save: a fault that the reader

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "platform/Clock.h"
@@ -62,10 +64,14 @@ TEST(Notify, SinksAreReplacedAndRestored) {
   EXPECT_EQ(seen, L"\u8b66\u544a|SetInput\u5931\u6557|48;debug:d;trace:t\n;");
 
   // Empty functions bring back the defaults: the notifier writes to standard error, the debugger sink
-  // discards, the trace goes to standard output as UTF-8.
+  // discards, the trace is discarded unless the environment asks for it (KELSTB_TRACE=1; the cases of the
+  // variable run in child processes in tests/model/).
   SetNotifier(nullptr);
   SetDebugSink(nullptr);
   SetTraceSink(nullptr);
+  const char* asked = std::getenv("KELSTB_TRACE");
+  const bool bAsked = asked && std::string(asked) == "1";
+  EXPECT_EQ(bAsked, IsTraceListened());
   seen.clear();
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
@@ -73,9 +79,17 @@ TEST(Notify, SinksAreReplacedAndRestored) {
   DebugOutput(L"lost");
   TraceOutput(L"ReadEndElement [\u67f1]\n");
   fflush(stdout);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "ReadEndElement [\xe6\x9f\xb1]\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), bAsked ? "ReadEndElement [\xe6\x9f\xb1]\n" : "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\xe8\xad\xa6\xe5\x91\x8a: x\n");
   EXPECT_TRUE(seen.empty());
+
+  // The standard output sink that a host installs to see the trace writes it as UTF-8, unchanged.
+  SetTraceSink(&TraceToStandardOutput);
+  EXPECT_TRUE(IsTraceListened());
+  ::testing::internal::CaptureStdout();
+  TraceOutput(L"ReadEndElement [\u67f1]\n");
+  fflush(stdout);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "ReadEndElement [\xe6\x9f\xb1]\n");
 
   SetNotifier(previousNotifier);
   SetDebugSink(previousDebug);

@@ -118,6 +118,31 @@ TEST(XmlReader, StepsAttributesAndAnswersEmptinessForTheirElement) {
   EXPECT_EQ(reader.Read(), XmlReadResult::EndOfInput);
 }
 
+// Declarations of the default namespace and of prefixes are told apart from attributes, whose local names they
+// share ("xmlns", the prefix); the element itself is no declaration.
+TEST(XmlReader, TellsNamespaceDeclarationsApart) {
+  const std::string xml = "<r xmlns=\"urn:d\" xmlns:id=\"urn:x\" id=\"7\" xmlns:q=\"urn:q\" q:xmlns=\"v\"><c/></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  EXPECT_FALSE(reader.IsNamespaceDeclaration()) << "before the first node";
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  EXPECT_FALSE(reader.IsNamespaceDeclaration());
+  std::vector<std::pair<std::wstring, bool>> attributes;
+  for (bool more = reader.MoveToFirstAttribute(); more; more = reader.MoveToNextAttribute()) {
+    std::wstring name;
+    ASSERT_TRUE(reader.GetLocalName(name));
+    attributes.emplace_back(name, reader.IsNamespaceDeclaration());
+  }
+  // The declarations come first, in document order.
+  const std::vector<std::pair<std::wstring, bool>> expected = {
+      {L"xmlns", true}, {L"id", true}, {L"q", true}, {L"id", false}, {L"xmlns", false}};
+  EXPECT_EQ(attributes, expected);
+  ASSERT_TRUE(reader.MoveToElement());
+  EXPECT_FALSE(reader.IsNamespaceDeclaration());
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  EXPECT_FALSE(reader.IsNamespaceDeclaration());
+}
+
 TEST(XmlReader, ReportsDeclarationProcessingInstructionCdataAndText) {
   const std::string xml = "<?xml version=\"1.0\"?>\r\n<?pi data?><r>t<![CDATA[<x>]]></r>";
   XmlReader reader;

@@ -21,9 +21,9 @@ TEST(BarArrangements, ColumnAttributesAndEmptyElement) {
   const Case cases[] = {
       // An empty element reads its attributes and keeps the bar sets held.
       {"<StbSecBarArrangementColumn_RC depth_cover_start_X=\"40\" isSpiral=\"true\"/>",
-       "<StbSecBarArrangementColumn_RC depth_cover_start_X=\"40.000000\" isSpiral=\"TRUE\">"},
+       "<StbSecBarArrangementColumn_RC depth_cover_start_X=\"40.000000\" isSpiral=\"true\">"},
       {"<StbSecBarArrangementColumn_RC isSpiral=\"yes\" kind_corner=\"HOOK\" center_interval=\"2.5\"/>",
-       "<StbSecBarArrangementColumn_RC kind_corner=\"HOOK\" isSpiral=\"FALSE\" center_interval=\"2.500000\">"},
+       "<StbSecBarArrangementColumn_RC kind_corner=\"HOOK\" isSpiral=\"false\" center_interval=\"2.500000\">"},
       {"<StbSecBarArrangementColumn_RC/>", "<StbSecBarArrangementColumn_RC>"},
   };
   for (const Case& c : cases) {

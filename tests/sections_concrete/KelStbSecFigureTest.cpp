@@ -436,10 +436,10 @@ TEST(SecFigure, SetOperationsReplaceTheOutline) {
   ASSERT_TRUE(t.figure->SetStraight(&w[1], &w[2]));
   EXPECT_EQ(t.figure->GetKind(), SF_STRAIGHT);
   EXPECT_EQ(t.Size(), (std::vector<double>{1800, 900}));
-  // An unset pile diameter is not written.
+  // A pile outline without a diameter is not written: its element without attributes would not load.
   ASSERT_TRUE(t.figure->SetPileRCStraight(nullptr));
   EXPECT_EQ(t.SizeArray(), (std::vector<double>{DBL_MIN, 0, 0, 0}));
-  EXPECT_EQ(t.Saved(), "<StbSecFigure><StbSecStraight /></StbSecFigure>");
+  EXPECT_EQ(t.Saved(), "<StbSecFigure />");
 }
 
 TEST(SecFigure, ColumnRectangleSetWritesNoDepth) {

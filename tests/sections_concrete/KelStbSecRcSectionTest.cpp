@@ -46,16 +46,25 @@ const AttributeCase kAttributeCases[] = {
      STB_VERSION_13, "<StbSecColumn_RC id=\"3\" name=\"C1\" interval=\"5\"/>",
      "<StbSecColumn_RC id=\"3\" name=\"C1\" D_reinforcement_main=\"\" D_reinforcement_band=\"\">",
      L"CKelStbSecColumnRC::Load13 未対応の属性[interval]\n"},
-    {"1.x beam keeps its left cover under depth_cover_eft", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_14,
+    {"1.x beam with both left covers keeps depth_cover_left", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_14,
      "<StbSecBeam_RC id=\"4\" name=\"G1\" depth_cover_eft=\"50\" depth_cover_left=\"60\" isCanti=\"true\" "
      "isOutIn=\"yes\"/>",
-     "<StbSecBeam_RC id=\"4\" name=\"G1\" isCanti=\"TRUE\" isOutIn=\"FALSE\" depth_cover_eft=\"50.000000\" />",
-     L"CKelStbSecBeamRC::Load13 未対応の属性[depth_cover_left]\n"},
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" isCanti=\"TRUE\" isOutIn=\"FALSE\" depth_cover_left=\"60.000000\" />",
+     L"CKelStbSecBeamRC::Load13 属性[depth_cover_eft]は属性[depth_cover_left]と重複のため無視\n"},
+    {"1.x beam keeps its left cover under depth_cover_eft", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_14,
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" depth_cover_eft=\"50\"/>",
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" depth_cover_eft=\"50.000000\" />", nullptr},
+    {"1.x beam keeps its left cover under depth_cover_left", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_13,
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" depth_cover_left=\"45\"/>",
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" depth_cover_left=\"45.000000\" />", nullptr},
+    {"2.0 beam reads and writes isOutin", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_20,
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" isOutin=\"1\"/>",
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" isOutin=\"true\" />", nullptr},
     {"1.x beam without bar data writes id and name only", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_14,
      "<StbSecBeam_RC id=\"4\" name=\"G1\"/>", "<StbSecBeam_RC id=\"4\" name=\"G1\" />", nullptr},
     {"2.0 beam drops the 1.x bar data", &StartTagAfterLoad<CKelStbSecBeamRC>, STB_VERSION_20,
      "<StbSecBeam_RC id=\"4\" name=\"G1\" D_stirrup=\"D10\" strength_concrete=\"Fc21\" isFoundation=\"FALSE\"/>",
-     "<StbSecBeam_RC id=\"4\" name=\"G1\" isFoundation=\"FALSE\" strength_concrete=\"Fc21\" />",
+     "<StbSecBeam_RC id=\"4\" name=\"G1\" isFoundation=\"false\" strength_concrete=\"Fc21\" />",
      L"CKelStbSecBeamRC::Load20 未対応の属性[D_stirrup]\n"},
     {"1.x foundation writes its covers back", &StartTagAfterLoad<CKelStbSecFoundationRC>, STB_VERSION_14,
      "<StbSecFoundation_RC id=\"5\" name=\"F1\" depth_cover_top=\"70\" depth_cover_side=\"60\"/>",
@@ -234,7 +243,7 @@ TEST(RcSection, BeamSetKeepsUnsetValuesAndStoresZero) {
   EXPECT_EQ(beam.GetIsFoundation(), INT_MIN);
   EXPECT_EQ(StartTag(SavedFlat(beam)),
             "<StbSecBeam_RC id=\"4\" name=\"G\" kind_beam=\"GIRDER\" isCanti=\"TRUE\" isOutIn=\"FALSE\" "
-            "D_reinforcement_main=\"D25\" D_stirrup=\"D10\" depth_cover_eft=\"0.000000\" "
+            "D_reinforcement_main=\"D25\" D_stirrup=\"D10\" depth_cover_left=\"0.000000\" "
             "depth_cover_top=\"50.000000\" center_reinforcement_bottom=\"0.000000\" />");
   const double width = 300.0;
   const double depth = 600.0;

@@ -56,7 +56,7 @@ const Case kCases[] = {
      L"CKelStbSecColumnSRC::Load 未対応の属性[color]\n"},
     {"SRC beam reads isOutIn and writes isOutin", &SavedAfterLoad<CKelStbSecBeamSRC>, STB_VERSION_20,
      "<StbSecBeam_SRC id=\"2\" name=\"B\" isOutIn=\"TRUE\" isCanti=\"false\" kind_beam=\"GIRDER\"/>",
-     "<StbSecBeam_SRC id=\"2\" name=\"B\" kind_beam=\"GIRDER\" isCanti=\"FALSE\" isOutin=\"TRUE\" />",
+     "<StbSecBeam_SRC id=\"2\" name=\"B\" kind_beam=\"GIRDER\" isCanti=\"false\" isOutin=\"true\" />",
      L"CKelStbSecBeamSRC::Load 空要素のため終了\n"},
     {"SRC beam skips what it does not know", &SavedAfterLoad<CKelStbSecBeamSRC>, STB_VERSION_14,
      "<StbSecBeam_SRC id=\"2\" guid=\"g\" name=\"B\"><StbSecSteelBeam pos=\"ALL\"/></StbSecBeam_SRC>",
@@ -65,7 +65,7 @@ const Case kCases[] = {
      STB_VERSION_20,
      "<StbSecColumn_CFT id=\"3\" guid=\"g\" name=\"T\" isReferenceDirection=\"TRUE\" direction=\"FALSE\" "
      "base_type=\"EXPOSE\" enbedded_length=\"250.5\"/>",
-     "<StbSecColumn_CFT id=\"3\" guid=\"g\" name=\"T\" isReferenceDirection=\"TRUE\" enbedded_length=\"250\" />",
+     "<StbSecColumn_CFT id=\"3\" guid=\"g\" name=\"T\" isReferenceDirection=\"true\" enbedded_length=\"250\" />",
      L"CKelStbSecColumnCFT::Load 未対応の属性[direction]\n"},
     {"1.x CFT column: direction and base_type, no guid", &SavedAfterLoad<CKelStbSecColumnCFT>, STB_VERSION_14,
      "<StbSecColumn_CFT id=\"3\" guid=\"g\" name=\"T\" direction=\"false\" isReferenceDirection=\"TRUE\" "
@@ -152,7 +152,7 @@ TEST(SteelConcreteSection, SrcBeamSetStoresEachFlagFromItsOwnArgument) {
   EXPECT_EQ(beam.GetIsFoundation(), INT_MIN);
   // A section never given isFoundation writes none; the figure takes the records, kind and joint ids.
   EXPECT_EQ(SavedFlat(beam),
-            "<StbSecBeam_SRC id=\"4\" name=\"B\" kind_beam=\"BEAM\" isCanti=\"TRUE\" isOutin=\"FALSE\">"
+            "<StbSecBeam_SRC id=\"4\" name=\"B\" kind_beam=\"BEAM\" isCanti=\"true\" isOutin=\"false\">"
             "<StbSecSteelFigureBeam_SRC joint_id_start=\"5\"><StbSecSteelBeam_SRC_Straight pos=\"ALL\" "
             "shape=\"H-1\" strength_main=\"SN400\" /></StbSecSteelFigureBeam_SRC></StbSecBeam_SRC>");
 }

@@ -23,8 +23,8 @@ TEST(SecBeamS, ReadsBothSteelsInEitherVersionAndWritesTheVersionsOwn) {
   EXPECT_EQ(section20.FindSecSteelBeam(L"START"), nullptr);
   EXPECT_EQ(section20.FindSecSteelBeam(nullptr), nullptr);
   EXPECT_EQ(SavedFlat(section20),
-            "<StbSecBeam_S id=\"5\" guid=\"g-5\" name=\"G1\" floor=\"2F\" kind_beam=\"GIRDER\" isCanti=\"FALSE\" "
-            "isOutIn=\"TRUE\"><StbSecSteelFigureBeam_S>"
+            "<StbSecBeam_S id=\"5\" guid=\"g-5\" name=\"G1\" floor=\"2F\" kind_beam=\"GIRDER\" isCanti=\"false\" "
+            "isOutIn=\"true\"><StbSecSteelFigureBeam_S>"
             "<StbSecSteelBeam_S_Straight shape=\"H-2\" strength_main=\"SN400B\" /></StbSecSteelFigureBeam_S>"
             "</StbSecBeam_S>");
 

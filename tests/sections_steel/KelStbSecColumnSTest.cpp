@@ -16,7 +16,7 @@ TEST(SecColumnS, DirectionTakesTheVersionsNameOnly) {
   ASSERT_TRUE(LoadElementText(section20, "<StbSecColumn_S id=\"1\" name=\"C1\" direction=\"FALSE\" isReferenceDirection=\"true\"/>"));
   EXPECT_EQ(section20.GetDirection(), 1);
   EXPECT_TRUE(log.Holds(L"CKelStbSecColumnS::Load 未対応の属性[direction]\n"));
-  EXPECT_EQ(SavedFlat(section20), "<StbSecColumn_S id=\"1\" name=\"C1\" isReferenceDirection=\"TRUE\" />");
+  EXPECT_EQ(SavedFlat(section20), "<StbSecColumn_S id=\"1\" name=\"C1\" isReferenceDirection=\"true\" />");
 
   auto manager14 = MakeVersionManager(STB_VERSION_14, &log);
   CKelStbSecColumnS section14(manager14.get());

@@ -178,9 +178,10 @@ TEST(SteelShape, VersionRulesOfSave) {
     EXPECT_EQ(SavedFlat(rollC).find("side=\"FALSE\"") != std::string::npos, !is20);
     CKelStbSecRollLightC lightC(manager.get());
     ASSERT_TRUE(LoadElementText(lightC, light));
-    EXPECT_NE(SavedFlat(lightC).find(" side=\"FALSE\" />"), std::string::npos);
+    const char* sideFalse = is20 ? " side=\"false\" />" : " side=\"FALSE\" />";
+    EXPECT_NE(SavedFlat(lightC).find(sideFalse), std::string::npos);
     lightC.Set(L"L1", L"C", 1, 2, 3, 4, 5, INT_MIN);
-    EXPECT_NE(SavedFlat(lightC).find(" side=\"FALSE\" />"), std::string::npos);
+    EXPECT_NE(SavedFlat(lightC).find(sideFalse), std::string::npos);
   }
 }
 
