@@ -521,7 +521,16 @@ struct XmlReader::Impl {
   }
 
   static void OnCdata(void* context, const xmlChar* text, int size) {
-    if (Impl* self = Of(context)) self->AddText(XmlNodeType::CDATA, text, size);
+    Impl* self = Of(context);
+    if (self == nullptr) return;
+    const bool joined = self->lastIsOpen && self->nodes.back().type == XmlNodeType::CDATA;
+    // A CDATA node has no line of its own: the tree answers its previous sibling's, else its element's.
+    int line = self->openLines.empty() ? 0 : self->openLines.back();
+    if (!joined && !self->nodes.empty() && self->nodes.back().depth == self->openElements &&
+        self->nodes.back().type != XmlNodeType::CDATA)
+      line = self->nodes.back().line;
+    self->AddText(XmlNodeType::CDATA, text, size);
+    if (!joined) self->nodes.back().line = line;
   }
 
   // Comments and instructions in the document type belong to it, not to the document's nodes.
@@ -927,7 +936,8 @@ int XmlReader::GetDepth() const {
 }
 
 int XmlReader::GetLineNumber() const {
-  if (m_impl->parseError) return m_impl->errorLine;
+  // A fault found ahead of the nodes still to be read is told once Read reports it.
+  if (m_impl->parseError && !m_impl->positioned) return m_impl->errorLine;
   // The line the tree builder gives the node (an attribute and an end tag answer their element's); the
   // parser's own line runs ahead of the node by what it has read in advance. No line is kept past 65534.
   const Impl::Node* node = m_impl->At();
