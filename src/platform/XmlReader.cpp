@@ -524,11 +524,9 @@ struct XmlReader::Impl {
     Impl* self = Of(context);
     if (self == nullptr) return;
     const bool joined = self->lastIsOpen && self->nodes.back().type == XmlNodeType::CDATA;
-    // A CDATA node has no line of its own: the tree answers its previous sibling's, else its element's.
-    int line = self->openLines.empty() ? 0 : self->openLines.back();
-    if (!joined && !self->nodes.empty() && self->nodes.back().depth == self->openElements &&
-        self->nodes.back().type != XmlNodeType::CDATA)
-      line = self->nodes.back().line;
+    // A CDATA node has no line of its own: xmlTextReader, which has freed the siblings it read, answers the
+    // element's.
+    const int line = self->openLines.empty() ? 0 : self->openLines.back();
     self->AddText(XmlNodeType::CDATA, text, size);
     if (!joined) self->nodes.back().line = line;
   }

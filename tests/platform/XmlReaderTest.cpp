@@ -292,6 +292,22 @@ TEST(XmlReader, YieldsTheNodesBeforeAFaultAsXmlTextReaderDoes) {
   }
 }
 
+// Each node answers the line libxml2's tree gives it: an element where its start tag ends, also on its
+// attributes and end tag; text where its run ends; a CDATA section its element's.
+TEST(XmlReader, AnswersTheLineOfEachNode) {
+  const std::string xml = "<r>\n<a\nx=\"1\">\n<![CDATA[c]]>t\n<!--c-->\n</a>\n<b/><c></c></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  std::vector<int> lines;
+  while (reader.Read() == XmlReadResult::Ok) {
+    lines.push_back(reader.GetLineNumber());
+    if (reader.MoveToFirstAttribute()) lines.push_back(-reader.GetLineNumber());
+  }
+  // r, blank, a, a's x (negative), blank, CDATA, text, comment, blank, /a, blank, b, c, /c, /r
+  const std::vector<int> expected = {1, 2, 3, -3, 4, 3, 5, 5, 6, 3, 7, 7, 7, 7, 1};
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(XmlReader, ReadsShiftJisBackslashTildeAndCircledDigitFromFile) {
   XmlReader reader;
   ASSERT_TRUE(reader.OpenFile(KEL_FIXTURE_DIR L"/sjis_backslash_tilde_circled.xml"));
