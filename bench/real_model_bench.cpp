@@ -104,9 +104,14 @@ class RealFileText {
     const std::size_t footings = m_text.find("      <StbFootings>");
     Insert(footings != std::string::npos ? footings : Find("    </StbMembers>"), SlabsAndWalls());
     if (!m_is20) return std::move(m_text);
-    ReplaceFirst("<ST_BRIDGE version=\"2.0\"", "<ST_BRIDGE version=\"2.0.2\"");
-    if (m_text.find("xmlns=", 0) > m_text.find("<StbCommon"))
-      InsertAfter("<ST_BRIDGE version=\"2.0.2\"", " xmlns=\"https://www.building-smart.or.jp/dl\"");
+    // The root as 2.0.2 files have it: that version text, in the ST-Bridge namespace.
+    const std::size_t root = Find("<ST_BRIDGE ");
+    const std::size_t rootEnd = m_text.find('>', root);
+    const std::size_t version = m_text.find(" version=\"2.0\"", root);
+    if (version > rootEnd) std::abort();
+    m_text.replace(version, 14, " version=\"2.0.2\"");
+    if (m_text.substr(root, rootEnd - root).find(" xmlns=") == std::string::npos)
+      Insert(root + 10, " xmlns=\"https://www.building-smart.or.jp/dl\"");
     const std::size_t common = Find("<StbCommon ");
     const std::size_t commonEnd = m_text.find('>', common);
     if (m_text.substr(common, commonEnd - common).find(" app_version=") == std::string::npos) {
@@ -127,7 +132,6 @@ class RealFileText {
   }
   void Insert(std::size_t at, const std::string& piece) { m_text.insert(at, piece); }
   void InsertAfter(std::string_view marker, const std::string& piece) { Insert(Find(marker) + marker.size(), piece); }
-  void ReplaceFirst(std::string_view from, std::string_view to) { m_text.replace(Find(from), from.size(), to); }
 
   // Adds `extra(i)` to the i-th start tag of that element name.
   void AddToStartTags(std::string_view name, const std::function<std::string(long)>& extra) {
