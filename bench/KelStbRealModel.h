@@ -116,6 +116,16 @@ inline int StoryGroup(int story) { return story == 0 ? 0 : (story + 1) / 2; }
 
 inline std::wstring Floor(int story) { return std::to_wstring(story + 1) + L"FL"; }
 
+// Names as design tools write them: the floor, the kind in words, the mark, and for members the grid lines
+// they stand on ("3FL_大梁G1_X4-Y2"); section names carry the floor range and the kind ("2FL～3FL 鉄骨柱 C12").
+inline std::wstring MemberName(int story, const wchar_t* kindAndMark, int y, int x) {
+  return Floor(story) + L"_" + kindAndMark + L"_X" + std::to_wstring(x + 1) + L"-Y" + std::to_wstring(y + 1);
+}
+
+inline std::wstring SectionName(int story, const wchar_t* kind, const std::wstring& mark) {
+  return Floor(story) + L"～" + Floor(story + 1) + L" " + kind + L" " + mark;
+}
+
 // The name of the library's shape of that kind and sizes, added when it is new.
 inline std::wstring Shape(CKelStbManager& manager, int kind, const wchar_t* type, std::initializer_list<double> sizes,
                           int side = 0) {
@@ -166,7 +176,7 @@ inline int ColumnSection(CKelStbManager& manager, RealModelGrid& grid, int story
       records.push_back({L"BOTTOM", box(t + 3.0), L"SN490C", L"SN490C"});
       records.push_back({L"TOP", box(t), L"SN490C", L"SN490C"});
     }
-    const std::wstring name = L"C" + std::to_wstring(group * 10 + place * 2 + variant + 1);
+    const std::wstring name = SectionName(story, L"鉄骨柱", L"C" + std::to_wstring(group * 10 + place * 2 + variant + 1));
     const std::wstring floor = Floor(story);
     if (group != 0)
       return manager.AddSecColumnS(name.c_str(), &records, floor.c_str(), L"COLUMN", 1, nullptr, nullptr, nullptr,
@@ -216,7 +226,7 @@ inline int ColumnCFTSection(CKelStbManager& manager, RealModelGrid& grid, int st
     const double t = std::max(12.0, 28.0 - 2.0 * group);
     const std::vector<stStbSecSteelColumnCFT> records = {
         {L"ALL", Shape(manager, SEC_PIPE, L"", {660.4, t}), L"STKN490B"}};
-    const std::wstring name = L"CFT" + std::to_wstring(group + 1);
+    const std::wstring name = SectionName(story, L"充填鋼管柱", L"CFT" + std::to_wstring(group + 1));
     return manager.GetRoot()->GetModel()->GetSections()->AddSecColumnCFT(
         name.c_str(), &records, Floor(story).c_str(), L"COLUMN", L"Fc48", 1, group == 0 ? L"EXPOSE" : nullptr,
         INT_MIN, group == 0 ? &BaseProduct() : nullptr);
@@ -228,7 +238,8 @@ inline int PostSection(CKelStbManager& manager, RealModelGrid& grid, int story) 
   return SectionId(grid, SectionKey(3, group), [&] {
     const std::vector<stStbSecSteelColumn> records = {
         {L"ALL", Shape(manager, SEC_ROLL_H, L"H", {200.0, 200.0, 8.0, 12.0, 13.0}), L"SN400B", L"SN400B"}};
-    return manager.AddSecColumnS((L"P" + std::to_wstring(group + 1)).c_str(), &records, Floor(story).c_str(),
+    return manager.AddSecColumnS(SectionName(story, L"間柱", L"P" + std::to_wstring(group + 1)).c_str(), &records,
+                                 Floor(story).c_str(),
                                  L"POST", 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                  INT_MIN, INT_MIN);
   });
@@ -251,7 +262,8 @@ inline int GirderSection(CKelStbManager& manager, RealModelGrid& grid, int story
     } else {
       records = {{L"ALL", middle, L"SN490B", L"SN490B"}};
     }
-    const std::wstring name = L"G" + std::to_wstring(story * 10 + direction * 4 + endSpan * 2 + outerFrame + 1);
+    const std::wstring name =
+        SectionName(story, L"鉄骨大梁", L"G" + std::to_wstring(story * 10 + direction * 4 + endSpan * 2 + outerFrame + 1));
     return manager.AddSecBeamS(name.c_str(), &records, Floor(story).c_str(), L"GIRDER", 0, endSpan ? 3 : 0,
                                INT_MIN, INT_MIN);
   });
@@ -263,7 +275,7 @@ inline int BeamSection(CKelStbManager& manager, RealModelGrid& grid, int story, 
     const std::vector<stStbSecSteelBeam> records = {
         {L"ALL", Shape(manager, SEC_ROLL_H, L"H", {350.0 + 50.0 * variant, 175.0, 7.0, 11.0, 13.0}), L"SN400B",
          L"SN400B"}};
-    const std::wstring name = L"B" + std::to_wstring(story * 10 + variant + 1);
+    const std::wstring name = SectionName(story, L"鉄骨小梁", L"B" + std::to_wstring(story * 10 + variant + 1));
     return manager.AddSecBeamS(name.c_str(), &records, Floor(story).c_str(), L"BEAM", 0, 0, INT_MIN, INT_MIN);
   });
 }
@@ -277,7 +289,7 @@ inline int BraceSection(CKelStbManager& manager, RealModelGrid& grid, int story,
          side == 0 ? Shape(manager, SEC_PIPE, L"", {267.4, std::max(6.0, 12.7 - group)})
                    : Shape(manager, SEC_BUILD_H, L"", {250.0, 250.0, 9.0, std::max(12.0, 19.0 - group)}),
          L"SN400B", L"SN400B"}};
-    const std::wstring name = L"V" + std::to_wstring(group * 2 + side + 1);
+    const std::wstring name = SectionName(story, L"鉛直ブレース", L"V" + std::to_wstring(group * 2 + side + 1));
     if (side == 0)
       return manager.AddSecBraceS(name.c_str(), &records, Floor(story).c_str(), L"VERTICAL", INT_MIN, INT_MIN,
                                   nullptr);
@@ -301,7 +313,7 @@ inline int FoundationGirderSection(CKelStbManager& manager, RealModelGrid& grid,
     const int stirrups = 4;
     const double pitch = 200.0;
     const int web = 2;
-    const std::wstring name = L"FG" + std::to_wstring(direction * 2 + endSpan + 1);
+    const std::wstring name = SectionName(0, L"基礎梁", L"FG" + std::to_wstring(direction * 2 + endSpan + 1));
     return manager.AddSecBeamRC(name.c_str(), size, L"D29", counts, L"D13", &stirrups, &pitch, L"1FL",
                                 L"GIRDER", 1, 0, INT_MIN, L"D13", &web, nullptr, nullptr, nullptr, L"Fc30",
                                 L"SD390", nullptr, L"SD295", L"SD295", nullptr, 60.0, 60.0, 60.0, 70.0, DBL_MIN,
@@ -317,7 +329,7 @@ inline int FoundationColumnSection(CKelStbManager& manager, RealModelGrid& grid,
     const int mains[2] = {5 + place, 5 + place};
     const int hoops[2] = {4, 4};
     const double pitch = 100.0;
-    const std::wstring name = (part == 0 ? L"FD" : L"WR") + std::to_wstring(place + 1);
+    const std::wstring name = SectionName(0, L"基礎柱", (part == 0 ? L"FD" : L"WR") + std::to_wstring(place + 1));
     return manager.AddSecColumnRC(name.c_str(), size, L"D29", mains, 4 * (4 + place), L"D13", &pitch, hoops,
                                   L"1FL", L"COLUMN", nullptr, nullptr, nullptr, L"Fc30", L"SD390", nullptr,
                                   nullptr, L"SD295", nullptr, 60.0, 60.0, 60.0, 60.0, nullptr, DBL_MIN, DBL_MIN,
@@ -336,7 +348,7 @@ inline int FootingSection(CKelStbManager& manager, RealModelGrid& grid, int plac
     const int bottomCount = 10 + 2 * place;
     const double top = 16.0;
     const int topCount = place == 2 ? 10 : 0;
-    const std::wstring name = L"F" + std::to_wstring(place + 1);
+    const std::wstring name = SectionName(0, L"独立基礎", L"F" + std::to_wstring(place + 1));
     return manager.AddSecFoundationRC(name.c_str(), size, place == 0 ? chamfers : nullptr, &bottom, &bottomCount,
                                       &bottom, &bottomCount, &top, &topCount, &top, &topCount, nullptr, nullptr,
                                       L"Fc24", 70.0, 100.0, 70.0);
@@ -350,7 +362,7 @@ inline int StripFootingSection(CKelStbManager& manager, RealModelGrid& grid, boo
     const double pitch = 200.0;
     const double transverse = 13.0;
     const int count = 6;
-    return manager.AddSecFoundationRC(outer ? L"SF1" : L"SF2", size, &main, &pitch, &transverse, &count, &main,
+    return manager.AddSecFoundationRC(SectionName(0, L"布基礎", outer ? L"SF1" : L"SF2").c_str(), size, &main, &pitch, &transverse, &count, &main,
                                       &pitch, &transverse, &count, L"Fc24", 70.0, 100.0, 70.0);
   });
 }
@@ -358,7 +370,7 @@ inline int StripFootingSection(CKelStbManager& manager, RealModelGrid& grid, boo
 // Piles: cast-in-place RC by place in the plan, steel tubes (steel) under the last line, on softer ground.
 inline int PileSection(CKelStbManager& manager, RealModelGrid& grid, int place, bool steel) {
   return SectionId(grid, SectionKey(11, place, steel), [&] {
-    const std::wstring name = (steel ? L"PS" : L"P") + std::to_wstring(place + 1);
+    const std::wstring name = SectionName(0, steel ? L"鋼管杭" : L"場所打ち杭", (steel ? L"PS" : L"P") + std::to_wstring(place + 1));
     if (steel) return manager.AddSecPileS(name.c_str(), 24000.0, 500.0 + 100.0 * place, 12.0, L"SKK490");
     return manager.AddSecPileRC(name.c_str(), 1000.0 + 200.0 * place, L"Fc36", 100.0, 150.0);
   });
@@ -374,7 +386,7 @@ inline void AddColumnsAndPosts(CKelStbManager& manager, RealModelGrid& grid) {
                             : cft ? ColumnCFTSection(manager, grid, s)
                                   : ColumnSection(manager, grid, s, y, x);
         auto add = post ? &CKelStbManager::AddPost : &CKelStbManager::AddColumn;
-        (manager.*add)(post ? L"間柱P1" : L"柱C1", grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, section,
+        (manager.*add)(MemberName(s, post ? L"間柱P1" : cft ? L"充填鋼管柱CFT1" : L"柱C1", y, x).c_str(), grid.Node(s, y, x), grid.Node(s + 1, y, x), 0.0, section,
                        cft ? L"CFT" : L"S", DBL_MIN, DBL_MIN, 0.0, 0.0, 0.0, 0.0, 0.0, -350.0, DBL_MIN, DBL_MIN,
                        DBL_MIN, DBL_MIN, L"FIX", L"FIX", 1200.0, DBL_MIN, L"SPLICE", nullptr, -1);
       }
@@ -392,13 +404,13 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, RealModelGrid& grid) {
         const bool endY = y == 0 || y == grid.baysY - 1;
         if (s == 0) {
           if (x < grid.baysX)
-            manager.AddGirder(L"基礎梁FG1", here, grid.Node(s, y, x + 1), 0.0,
+            manager.AddGirder(MemberName(s, L"基礎梁FG1", y, x).c_str(), here, grid.Node(s, y, x + 1), 0.0,
                               FoundationGirderSection(manager, grid, 0, endX), L"RC", true, DBL_MIN, 0.0, 0.0, 0.0,
                               0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX", DBL_MIN,
                               DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, INT_MIN, INT_MIN, -1);
           if (y < grid.baysY)
-            manager.AddGirder(L"基礎梁FG2", here, grid.Node(s, y + 1, x), 0.0,
+            manager.AddGirder(MemberName(s, L"基礎梁FG2", y, x).c_str(), here, grid.Node(s, y + 1, x), 0.0,
                               FoundationGirderSection(manager, grid, 1, endY), L"RC", true, DBL_MIN, 0.0, 0.0, 0.0,
                               0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX", DBL_MIN,
                               DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -406,13 +418,13 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, RealModelGrid& grid) {
           continue;
         }
         if (x < grid.baysX)
-          manager.AddGirder(L"大梁G1", here, grid.Node(s, y, x + 1), 0.0,
+          manager.AddGirder(MemberName(s, L"大梁G1", y, x).c_str(), here, grid.Node(s, y, x + 1), 0.0,
                             GirderSection(manager, grid, s, 0, endX, outerX), L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
                             nullptr, nullptr, INT_MIN, INT_MIN, -1);
         if (y < grid.baysY)
-          manager.AddGirder(L"大梁G2", here, grid.Node(s, y + 1, x), 0.0,
+          manager.AddGirder(MemberName(s, L"大梁G2", y, x).c_str(), here, grid.Node(s, y + 1, x), 0.0,
                             GirderSection(manager, grid, s, 1, endY, outerY), L"S", false, DBL_MIN, 0.0,
                             0.0, 0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"FIX", L"FIX",
                             DBL_MIN, DBL_MIN, 900.0, 900.0, nullptr, nullptr, nullptr, nullptr, L"BOLT", L"BOLT",
@@ -422,7 +434,7 @@ inline void AddGirdersAndBeams(CKelStbManager& manager, RealModelGrid& grid) {
           const int a = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0, s * 4000.0, false, L"ON_BEAM", INT_MIN);
           const int b = manager.AddNode(x * 6000.0 + 3000.0, y * 8000.0 + 8000.0, s * 4000.0, false, L"ON_BEAM",
                                         INT_MIN);
-          manager.AddBeam(L"小梁B1", a, b, 0.0, BeamSection(manager, grid, s, x), L"S", false, DBL_MIN, 0.0, 0.0,
+          manager.AddBeam(MemberName(s, L"小梁B1", y, x).c_str(), a, b, 0.0, BeamSection(manager, grid, s, x), L"S", false, DBL_MIN, 0.0, 0.0,
                           0.0, 0.0, 0.0, 0.0, 0.0, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, L"PIN", L"PIN", DBL_MIN,
                           DBL_MIN, DBL_MIN, DBL_MIN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                           nullptr, INT_MIN, INT_MIN, -1);
@@ -435,9 +447,9 @@ inline void AddBraces(CKelStbManager& manager, RealModelGrid& grid) {
     for (int x = 0; x < grid.baysX; x += 3) {
       for (int y : {0, grid.baysY}) {
         const int section = BraceSection(manager, grid, s, y == 0 ? 0 : 1);
-        manager.AddBrace(L"V1", grid.Node(s, y, x), grid.Node(s + 1, y, x + 1), 0.0, section, L"S", L"PIN", L"PIN",
+        manager.AddBrace(MemberName(s, L"鉛直ブレースV1", y, x).c_str(), grid.Node(s, y, x), grid.Node(s + 1, y, x + 1), 0.0, section, L"S", L"PIN", L"PIN",
                          L"FALSE", 500.0, 500.0, L"GUSSET", L"GUSSET", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-        manager.AddBrace(L"V1", grid.Node(s, y, x + 1), grid.Node(s + 1, y, x), 0.0, section, L"S", L"PIN", L"PIN",
+        manager.AddBrace(MemberName(s, L"鉛直ブレースV1", y, x).c_str(), grid.Node(s, y, x + 1), grid.Node(s + 1, y, x), 0.0, section, L"S", L"PIN", L"PIN",
                          L"FALSE", 500.0, 500.0, L"GUSSET", L"GUSSET", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
       }
     }
@@ -448,16 +460,16 @@ inline void AddFoundations(CKelStbManager& manager, RealModelGrid& grid) {
     for (int x = 0; x <= grid.baysX; ++x) {
       const int node = grid.Node(0, y, x);
       const int place = PlanPlace(grid, y, x);
-      manager.AddFooting(L"F1", node, 0.0, FootingSection(manager, grid, place), 0.0, 0.0, -1500.0, 1200.0, 1200.0,
+      manager.AddFooting(MemberName(0, L"独立基礎F1", y, x).c_str(), node, 0.0, FootingSection(manager, grid, place), 0.0, 0.0, -1500.0, 1200.0, 1200.0,
                          1200.0, 1200.0, 0.0, 0.0);
       const bool steelPile = x == grid.baysX;
-      manager.AddPile(L"P1", node, PileSection(manager, grid, place, steelPile), steelPile ? L"S" : L"PC", 0.0, 0.0,
+      manager.AddPile(MemberName(0, L"杭P1", y, x).c_str(), node, PileSection(manager, grid, place, steelPile), steelPile ? L"S" : L"PC", 0.0, 0.0,
                       -1500.0, 24000.0, 1000.0, 1000.0);
-      manager.AddFoundationColumn(L"FC1", node, L"RC", FoundationColumnSection(manager, grid, place, 0),
+      manager.AddFoundationColumn(MemberName(0, L"基礎柱FC1", y, x).c_str(), node, L"RC", FoundationColumnSection(manager, grid, place, 0),
                                   FoundationColumnSection(manager, grid, place, 1), 0.0, -100.0, 1400.0, 0.0, 0.0,
                                   100.0, 100.0, 100.0, 100.0, 1200.0);
       if (x < grid.baysX)
-        manager.AddStripFooting(L"SF1", node, grid.Node(0, y, x + 1),
+        manager.AddStripFooting(MemberName(0, L"布基礎SF1", y, x).c_str(), node, grid.Node(0, y, x + 1),
                                 StripFootingSection(manager, grid, y == 0 || y == grid.baysY), L"RC", -1500.0, 0.0,
                                 300.0, 300.0);
     }
@@ -556,7 +568,7 @@ inline void AddJointShapes(CKelStbManager& manager, RealModelGrid& grid) {
 
 inline void AddExtensions(CKelStbManager& manager, RealModelGrid& grid) {
   for (int i = 0; i < grid.stories; ++i)
-    manager.AddExtPropValue(L"KelStb", L"StbStory", i + 1, L"note", L"story", nullptr);
+    manager.AddExtPropValue(L"KelStb", L"StbStory", i + 1, L"note", L"階の備考", nullptr);
 }
 
 // Every part, in the order the model is built.
@@ -574,7 +586,7 @@ inline bool IsDetailPart(RealModelPart part) { return part == AddConnectionDetai
 // `wanted` holds (null: every part).
 inline void BuildRealModel(CKelStbManager& manager, RealModelGrid& grid, bool (*wanted)(RealModelPart) = nullptr) {
   grid.sections.clear();
-  manager.SetCommon(nullptr, L"Real-shaped frame", L"bench", L"Fc24", L"JIS");
+  manager.SetCommon(nullptr, L"（仮称）ケル本社ビル新築工事 構造設計", L"KelStb ベンチマーク", L"Fc24", L"JIS");
   AddNodes(manager, grid);
   for (RealModelPart part : RealModelParts())
     if (!wanted || wanted(part)) part(manager, grid);

@@ -176,6 +176,8 @@ void LogEmptyContainer(CKelStbManager* manager, const wchar_t* className, const 
 bool LoadChildren(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t* className,
                   const KelStbChildLoader& loader, const wchar_t* operation, const wchar_t* nodeMessage) {
   kel::XmlNodeType type = kel::XmlNodeType::None;
+  // One name for every child, so that its storage is reused from child to child.
+  std::wstring name;
   while (reader.Read(&type) == kel::XmlReadResult::Ok) {
     switch (type) {
       case kel::XmlNodeType::EndElement:
@@ -183,7 +185,6 @@ bool LoadChildren(kel::XmlReader& reader, CKelStbManager* manager, const wchar_t
       case kel::XmlNodeType::Whitespace:
         break;
       case kel::XmlNodeType::Element: {
-        std::wstring name;
         if (!GetLocalName(reader, name)) return false;
         const int serial = manager ? manager->GetLoadFailureSerial() : 0;
         const ChildResult result = loader ? loader(name, reader) : ChildResult::Unknown;

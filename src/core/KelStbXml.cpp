@@ -75,16 +75,18 @@ void ReadEndElement(kel::XmlReader& reader) {
 
 bool IsSameName(const std::wstring& name, const wchar_t* expected) {
   if (!expected) return false;
-  std::size_t i = 0;
-  for (; i < name.size(); ++i) {
-    const wchar_t a = name[i];
+  const wchar_t* text = name.data();
+  const std::size_t size = name.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const wchar_t a = text[i];
     const wchar_t b = expected[i];
     if (b == L'\0') return false;
-    const wchar_t la = (a >= L'A' && a <= L'Z') ? static_cast<wchar_t>(a - L'A' + L'a') : a;
-    const wchar_t lb = (b >= L'A' && b <= L'Z') ? static_cast<wchar_t>(b - L'A' + L'a') : b;
-    if (la != lb) return false;
+    if (a == b) continue;
+    // Two characters that differ only in the case bit are the same when they are an ASCII letter.
+    const wchar_t folded = a | 0x20;
+    if (folded != (b | 0x20) || folded < L'a' || folded > L'z') return false;
   }
-  return expected[i] == L'\0';
+  return expected[size] == L'\0';
 }
 
 bool WriteStartElement(kel::XmlWriter& writer, const wchar_t* name) { return writer.WriteStartElement(name); }

@@ -1,16 +1,21 @@
-// XML reader over libxml2's xmlTextReader; the input is decoded to UTF-8 before libxml2 sees it.
+// XML reader over libxml2's push parser: the nodes of each parsed chunk are queued and read from the queue,
+// in the order and with the node types, depths and values that libxml2's own xmlTextReader gives them. The
+// input is decoded to UTF-8 before libxml2 sees it.
 #include "platform/XmlReader.h"
 
-#include <libxml/hash.h>
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/Codec.h"
 #include "platform/Files.h"
@@ -24,13 +29,23 @@ namespace {
 // is UTF-8 already, whatever its declaration says (IGNORE_ENC). Errors are collected, not printed.
 constexpr int kSafeParseOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
-struct TextReaderDeleter {
-  void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+// The parser, with the document that its handlers keep the document type in.
+struct ParserDeleter {
+  void operator()(xmlParserCtxt* parser) const {
+    if (parser->myDoc != nullptr) xmlFreeDoc(parser->myDoc);
+    parser->myDoc = nullptr;
+    xmlFreeParserCtxt(parser);
+  }
 };
 
-// libxml2's numbers of the reader node types it reports beyond ours.
-constexpr int kLibxmlEntityReference = 5;
-constexpr int kLibxmlSignificantWhitespace = 14;
+// The input reaches the parser in pieces as xmlTextReader hands it over: 516 bytes first (the 4 it starts
+// the parser with and 512), then 512 at a time (the rest whole when fewer are left), then the end. When it
+// needs more, xmlTextReader parses pieces up to one in which an element starts (or up to the last one), and
+// a fault stops it at once; so a damaged document yields the nodes before its fault that xmlTextReader
+// yields when each node is marked with the piece that made it readable. Several pieces are parsed at a time.
+constexpr std::size_t kFirstPieceSize = 4;
+constexpr std::size_t kPieceSize = 512;
+constexpr int kPiecesPerParse = 32;
 
 // The most attributes that one start tag may carry. libxml2 compares each attribute of a tag with every one
 // before it, so the time grows with the square of the count (100,000 attributes take some 25 s); no element
@@ -67,33 +82,63 @@ bool IsUtf16Label(const std::string& codePage) {
   return StartsWith(upper, "UTF-16") || StartsWith(upper, "UTF16") || upper == "UCS-2" || upper == "UNICODE";
 }
 
-std::wstring Widen(const char* text) {
+std::wstring Widen(std::string_view text) {
   std::wstring wide;
-  if (text == nullptr) return wide;
   if (!FromUtf8(text, wide)) {
-    for (const char* p = text; *p != '\0'; ++p) wide.push_back(static_cast<unsigned char>(*p));
+    for (char c : text) wide.push_back(static_cast<unsigned char>(c));
   }
   return wide;
 }
 
-// Widen into the caller's text; ASCII (the common case) is written into its storage, so a text reused from
-// call to call allocates nothing.
-void WidenInto(const char* text, std::wstring& out) {
-  if (text == nullptr) {
-    out.clear();
-    return;
-  }
-  const std::size_t length = std::strlen(text);
-  out.resize(length);
+std::wstring Widen(const char* text) { return text == nullptr ? std::wstring() : Widen(std::string_view(text)); }
+
+// Decodes well-formed UTF-8 into `out`, whose storage is reused from call to call; false at the first byte
+// that does not start or continue a sequence as it must (the caller then takes the careful road).
+bool DecodeWellFormedUtf8(std::string_view text, std::wstring& out) {
+  out.resize(text.size());
   wchar_t* target = out.data();
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      out = Widen(text);
-      return;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = p + text.size();
+  std::size_t count = 0;
+  while (p < end) {
+    const unsigned c = *p;
+    if (c < 0x80) {
+      target[count++] = static_cast<wchar_t>(c);
+      ++p;
+      continue;
     }
-    target[i] = static_cast<wchar_t>(c);
+    int length;
+    std::uint32_t code;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+      code = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      code = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (end - p < length) return false;
+    for (int i = 1; i < length; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (p[i] & 0x3F);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    target[count++] = static_cast<wchar_t>(code);
+    p += length;
   }
+  out.resize(count);
+  return true;
+}
+
+// Widen into the caller's text, reusing its storage. Text that is not UTF-8 after all (libxml2 never gives
+// such text) is taken byte by byte rather than lost.
+void WidenInto(std::string_view text, std::wstring& out) {
+  if (!DecodeWellFormedUtf8(text, out)) out = Widen(text);
 }
 
 // Where a start tag carries more than `limit` attributes, its offset in the document; npos when none does.
@@ -226,23 +271,74 @@ thread_local QuietErrorScope::State QuietErrorScope::t_state;
 }  // namespace
 
 struct XmlReader::Impl {
-  // First, so that it is set up before libxml2 is called and ends after the reader is freed.
+  // First, so that it is set up before libxml2 is called and ends after the parser is freed.
   QuietErrorScope quietErrors;
-  std::string utf8;         // the decoded document from utf8Start on; libxml2 reads it in place
+  std::string utf8;         // the decoded document from utf8Start on; libxml2 reads it in chunks
   std::size_t utf8Start = 0;  // a UTF-8 byte-order mark kept in front of a document taken over whole
-  std::unique_ptr<xmlTextReader, TextReaderDeleter> reader;
+  std::string_view document;  // the part of utf8 that libxml2 parses
+  std::size_t fed = 0;        // bytes of the document handed to the parser so far
+  bool finished = false;      // the parser was told that the input ended (or it stopped)
+  std::unique_ptr<xmlParserCtxt, ParserDeleter> parser;
   XmlReadResult state = XmlReadResult::Ok;
   bool opened = false;
   bool pendingDeclaration = false;
   bool onDeclaration = false;
   bool positioned = false;
-  // The type of the node or attribute the reader stands on, kept as the reader moves, so that the many
-  // questions asked per node do not each go back to libxml2.
-  XmlNodeType current = XmlNodeType::None;
-  bool elementEmpty = false;
   bool parseError = false;
   int errorLine = 0;
   std::wstring errorText;
+  std::uint32_t piece = 0;       // pieces handed to the parser so far
+  std::uint32_t lastStop = 0;    // the last faultless piece in which an element started, or a short last one
+  bool pieceStartsElement = false;
+
+  // One node as xmlTextReader would give it. Names are libxml2's own interned texts, which live as long as
+  // the parser; values are UTF-8 in `texts`.
+  struct Node {
+    XmlNodeType type;
+    int depth;
+    bool empty;
+    const xmlChar* name;
+    std::uint32_t valueAt, valueSize;
+    std::uint32_t firstAttribute, endAttribute;  // in `attributes`
+    int entities;  // entity declarations of a document type
+    std::uint32_t readableFrom;  // the piece after which the node can be read (kStillOpen while it grows)
+    int line;  // as the tree builder records it: where the parser stood when it reported the node; 0: none
+  };
+  static constexpr std::uint32_t kStillOpen = UINT32_MAX;
+  struct Attribute {
+    const xmlChar* name;
+    std::uint32_t valueAt, valueSize;
+    bool declaresNamespace;
+  };
+  // The nodes of the chunks parsed so far that have not been read, from `next` on. The last one may still be
+  // growing (text that goes on in the next chunk, a document type whose declarations follow): it is read only
+  // once something follows it or the input has ended.
+  std::vector<Node> nodes;
+  std::vector<Attribute> attributes;
+  std::string texts;
+  std::size_t next = 0;
+  bool lastIsOpen = false;
+  // Trailing nodes that xmlTextReader reads only once something follows them: the end of an element closed
+  // in the piece that made its start readable, when the element holds nothing or one text.
+  std::size_t waitingForNext = 0;
+  int openElements = 0;  // depth of the next node the parser reports
+  std::vector<int> openLines;  // the lines of the elements the parser is in
+  // Nothing is read before a piece ends with the parser inside the document element (or the input ends):
+  // xmlTextReader hands over no node before that.
+  bool gateOpen = false;
+  bool refusedType = false;  // a document type with entity declarations was queued
+
+  // Where the reader stands: a node of `nodes`, and an attribute of it while `attribute` is set.
+  std::size_t current = 0;
+  bool onAttribute = false;
+  std::uint32_t attribute = 0;
+
+  // Widened names by libxml2's interned text: a document has few distinct names, each widened once.
+  struct WideName {
+    const xmlChar* name = nullptr;
+    std::wstring wide;
+  };
+  WideName names[512];
 
   void SetError(const std::wstring& text, int line) {
     if (parseError) return;
@@ -251,7 +347,12 @@ struct XmlReader::Impl {
     errorLine = line;
   }
 
-  static void OnError(void* self, xmlErrorPtr error) {
+  int ParserLine() const { return parser ? xmlSAX2GetLineNumber(parser.get()) : 0; }
+
+  // The reader of a parser; null for a parser that libxml2 made for an entity's text without passing ours on.
+  static Impl* Of(void* context) { return static_cast<Impl*>(static_cast<xmlParserCtxt*>(context)->_private); }
+
+  static void OnError(void* context, xmlErrorPtr error) {
     if (error == nullptr) return;
     // An undeclared entity is only a warning to libxml2 when a DTD was declared but not loaded; it is a
     // reference we will not resolve, so it fails the document like any error.
@@ -259,15 +360,253 @@ struct XmlReader::Impl {
     if (error->level < XML_ERR_ERROR && !undeclaredEntity) return;
     std::wstring message = Widen(error->message);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L' ')) message.pop_back();
-    static_cast<Impl*>(self)->SetError(message, error->line);
+    if (Impl* self = Of(context)) self->SetError(message, error->line);
+  }
+
+  std::uint32_t Keep(const char* text, std::size_t size) {
+    const auto at = static_cast<std::uint32_t>(texts.size());
+    texts.append(text, size);
+    return at;
+  }
+
+  Node& Add(XmlNodeType type, const xmlChar* name, int depth) {
+    CloseLast();
+    ReleaseWaiting();
+    const auto at = static_cast<std::uint32_t>(texts.size());
+    const auto attributeAt = static_cast<std::uint32_t>(attributes.size());
+    // Elements, text, comments and instructions carry a line of their own, as the tree builder's nodes do.
+    const bool hasLine = type == XmlNodeType::Element || type == XmlNodeType::Text ||
+                         type == XmlNodeType::Comment || type == XmlNodeType::ProcessingInstruction;
+    nodes.push_back(Node{type, depth, false, name, at, 0, attributeAt, attributeAt, 0,
+                         gateOpen ? piece : kStillOpen, hasLine ? ParserLine() : 0});
+    return nodes.back();
+  }
+
+  // Everything queued becomes readable now but a growing or waiting last few.
+  void OpenGate() {
+    gateOpen = true;
+    const std::size_t held = (lastIsOpen ? 1 : 0) + waitingForNext;
+    for (std::size_t i = 0; i + held < nodes.size(); ++i)
+      if (nodes[i].readableFrom == kStillOpen) nodes[i].readableFrom = piece;
+  }
+
+  // The growing last node is complete: something follows it, or the input ended.
+  void CloseLast() {
+    if (lastIsOpen && gateOpen) nodes.back().readableFrom = piece;
+    lastIsOpen = false;
+  }
+
+  void OpenLast() {
+    nodes.back().readableFrom = kStillOpen;
+    lastIsOpen = true;
+  }
+
+  void ReleaseWaiting() {
+    if (gateOpen)
+      for (std::size_t i = nodes.size() - waitingForNext; i < nodes.size(); ++i) nodes[i].readableFrom = piece;
+    waitingForNext = 0;
+  }
+
+  void Finish() {
+    finished = true;
+    lastIsOpen = false;
+    waitingForNext = 0;
+    OpenGate();
+  }
+
+  // Text and CDATA: the parser hands a run of either over in pieces (at chunk ends, around references),
+  // which xmlTextReader sees joined in one node.
+  void AddText(XmlNodeType type, const xmlChar* text, int size) {
+    if (lastIsOpen && nodes.back().type == type) {
+      texts.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+      nodes.back().valueSize += static_cast<std::uint32_t>(size);
+      return;
+    }
+    Node& node = Add(type, nullptr, openElements);
+    node.valueAt = Keep(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    node.valueSize = static_cast<std::uint32_t>(size);
+    OpenLast();
+  }
+
+  static void OnStartElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar*,
+                             int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                             const xmlChar** values) {
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    auto* parser = static_cast<xmlParserCtxt*>(context);
+    // The tree builder's bound on nesting, with its words: the parser itself does not keep it.
+    if (static_cast<unsigned>(self.openElements) > xmlParserMaxDepth && (parser->options & XML_PARSE_HUGE) == 0) {
+      self.SetError(L"Excessive depth in document: " + std::to_wstring(xmlParserMaxDepth) +
+                        L" use XML_PARSE_HUGE option",
+                    self.ParserLine());
+      xmlStopParser(parser);
+      self.Finish();
+      return;
+    }
+    Node& node = self.Add(XmlNodeType::Element, localName, self.openElements++);
+    self.pieceStartsElement = true;
+    self.openLines.push_back(node.line);
+    // An empty tag: the parser stands on its "/>" (xmlTextReader tells it so too).
+    node.empty = parser->input != nullptr && parser->input->cur != nullptr && parser->input->cur[0] == '/' &&
+                 parser->input->cur[1] == '>';
+    // Namespace declarations first, then the attributes, as xmlTextReader steps them; attributes defaulted
+    // from the document type are not applied (no DTD attribute defaults).
+    static const xmlChar kXmlns[] = "xmlns";
+    for (int i = 0; i < namespaceCount; ++i) {
+      const xmlChar* prefix = namespaces[2 * i];
+      const char* uri = reinterpret_cast<const char*>(namespaces[2 * i + 1]);
+      const std::size_t size = uri == nullptr ? 0 : std::strlen(uri);
+      self.attributes.push_back({prefix != nullptr ? prefix : kXmlns, self.Keep(uri, size),
+                                 static_cast<std::uint32_t>(size), true});
+    }
+    const int given = attributeCount - ((parser->loadsubset & XML_COMPLETE_ATTRS) == 0 ? defaulted : 0);
+    for (int i = 0; i < given; ++i) {
+      const xmlChar** attribute = values + 5 * i;
+      const char* value = reinterpret_cast<const char*>(attribute[3]);
+      const std::size_t size = static_cast<std::size_t>(attribute[4] - attribute[3]);
+      self.attributes.push_back({attribute[0], self.KeepAttributeValue(value, size), 0, false});
+      self.attributes.back().valueSize = static_cast<std::uint32_t>(self.texts.size() - self.attributes.back().valueAt);
+    }
+    self.nodes.back().endAttribute = static_cast<std::uint32_t>(self.attributes.size());
+  }
+
+  // Without entity substitution the parser hands an '&' of a value over as "&#38;" (for the tree to parse
+  // again); the value is kept as the tree would hold it.
+  std::uint32_t KeepAttributeValue(const char* value, std::size_t size) {
+    const std::string_view text(value, size);
+    if (text.find('&') == std::string_view::npos) return Keep(value, size);
+    const auto at = static_cast<std::uint32_t>(texts.size());
+    for (std::size_t i = 0; i < size;) {
+      if (text.compare(i, 5, "&#38;") == 0) {
+        texts.push_back('&');
+        i += 5;
+        continue;
+      }
+      texts.push_back(text[i++]);
+    }
+    return at;
+  }
+
+  static void OnEndElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar*) {
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    --self.openElements;
+    const int line = self.openLines.empty() ? 0 : self.openLines.back();
+    if (!self.openLines.empty()) self.openLines.pop_back();
+    // An empty tag has no end node (IsEmptyElement tells it instead).
+    if (!self.nodes.empty() && self.nodes.back().type == XmlNodeType::Element && self.nodes.back().empty &&
+        self.nodes.back().depth == self.openElements && !self.lastIsOpen)
+      return;
+    self.Add(XmlNodeType::EndElement, localName, self.openElements).line = line;
+    // xmlTextReader, standing on an element that holds nothing or one text and that the parser has closed
+    // already, reads on only once the element's next sibling (or anything after it) exists.
+    const std::size_t end = self.nodes.size() - 1;
+    const auto isStart = [&](std::size_t i) {
+      const Node& node = self.nodes[i];
+      return node.type == XmlNodeType::Element && !node.empty && node.depth == self.openElements &&
+             (node.readableFrom == self.piece || (!self.gateOpen && node.readableFrom == kStillOpen));
+    };
+    std::size_t waiting = 0;
+    if (end >= 1 && isStart(end - 1)) waiting = 1;
+    if (end >= 2 && self.nodes[end - 1].type == XmlNodeType::Text && isStart(end - 2)) waiting = 2;
+    for (std::size_t i = self.nodes.size() - waiting; i < self.nodes.size(); ++i)
+      self.nodes[i].readableFrom = kStillOpen;
+    self.waitingForNext = waiting;
+  }
+
+  static void OnCharacters(void* context, const xmlChar* text, int size) {
+    if (Impl* self = Of(context)) self->AddText(XmlNodeType::Text, text, size);
+  }
+
+  static void OnCdata(void* context, const xmlChar* text, int size) {
+    Impl* self = Of(context);
+    if (self == nullptr) return;
+    const bool joined = self->lastIsOpen && self->nodes.back().type == XmlNodeType::CDATA;
+    // A CDATA node has no line of its own: xmlTextReader, which has freed the siblings it read, answers the
+    // element's.
+    const int line = self->openLines.empty() ? 0 : self->openLines.back();
+    self->AddText(XmlNodeType::CDATA, text, size);
+    if (!joined) self->nodes.back().line = line;
+  }
+
+  // Comments and instructions in the document type belong to it, not to the document's nodes.
+  static void OnComment(void* context, const xmlChar* text) {
+    if (static_cast<xmlParserCtxt*>(context)->inSubset != 0) return;
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    const char* value = reinterpret_cast<const char*>(text);
+    const std::size_t size = value == nullptr ? 0 : std::strlen(value);
+    Node& node = self.Add(XmlNodeType::Comment, nullptr, self.openElements);
+    node.valueAt = self.Keep(value, size);
+    node.valueSize = static_cast<std::uint32_t>(size);
+  }
+
+  static void OnProcessingInstruction(void* context, const xmlChar* target, const xmlChar* data) {
+    if (static_cast<xmlParserCtxt*>(context)->inSubset != 0) return;
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    const char* value = reinterpret_cast<const char*>(data);
+    const std::size_t size = value == nullptr ? 0 : std::strlen(value);
+    Node& node = self.Add(XmlNodeType::ProcessingInstruction, self.Intern(target), self.openElements);
+    node.valueAt = self.Keep(value, size);
+    node.valueSize = static_cast<std::uint32_t>(size);
+  }
+
+  // A name that is not sure to be one of libxml2's interned texts, made one.
+  const xmlChar* Intern(const xmlChar* name) {
+    if (name == nullptr) return nullptr;
+    return parser && parser->dict != nullptr ? xmlDictLookup(parser->dict, name, -1) : name;
+  }
+
+  static void OnInternalSubset(void* context, const xmlChar* name, const xmlChar* externalId,
+                               const xmlChar* systemId) {
+    xmlSAX2InternalSubset(context, name, externalId, systemId);
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    self.Add(XmlNodeType::DocumentType, self.Intern(name), self.openElements);
+    self.OpenLast();
+  }
+
+  // A document type that declares entities is refused when it is read (only the predefined entities are
+  // expanded); no more is parsed once it can be read.
+  void OnEntityDeclared() {
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+      if (node->type != XmlNodeType::DocumentType) continue;
+      ++node->entities;
+      refusedType = true;
+      break;
+    }
+  }
+
+  static void OnEntityDecl(void* context, const xmlChar* name, int type, const xmlChar* publicId,
+                           const xmlChar* systemId, xmlChar* content) {
+    xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+    if (Impl* self = Of(context)) self->OnEntityDeclared();
+  }
+
+  static void OnUnparsedEntityDecl(void* context, const xmlChar* name, const xmlChar* publicId,
+                                   const xmlChar* systemId, const xmlChar* notation) {
+    xmlSAX2UnparsedEntityDecl(context, name, publicId, systemId, notation);
+    if (Impl* self = Of(context)) self->OnEntityDeclared();
+  }
+
+  static void OnReference(void* context, const xmlChar*) {
+    Impl* found = Of(context);
+    if (found == nullptr) return;
+    Impl& self = *found;
+    self.SetError(L"a reference to an entity that is not predefined", self.ParserLine());
   }
 
   XmlReadResult Stop(XmlReadResult result) {
     state = result;
     positioned = false;
     onDeclaration = false;
-    elementEmpty = false;
-    current = XmlNodeType::None;
+    onAttribute = false;
     return result;
   }
 
@@ -314,7 +653,7 @@ struct XmlReader::Impl {
                UndecodableLine(label, body, codePage));
       return false;
     }
-    const std::string_view document = std::string_view(utf8).substr(utf8Start);
+    document = std::string_view(utf8).substr(utf8Start);
     if (document.empty()) {
       SetError(L"the document is empty", 1);
       return false;
@@ -340,23 +679,96 @@ struct XmlReader::Impl {
         return false;
       }
     }
-    reader.reset(xmlReaderForMemory(document.data(), static_cast<int>(document.size()), nullptr, "UTF-8",
-                                    kSafeParseOptions));
-    if (!reader) {
+    // The tree builder's handlers keep the document type (and so look entities up as xmlTextReader does);
+    // the nodes themselves are queued by ours. The safe options keep any external subset or entity unread.
+    xmlSAXHandler handler;
+    std::memset(&handler, 0, sizeof handler);
+    xmlSAXVersion(&handler, 2);
+    handler.startElement = nullptr;
+    handler.endElement = nullptr;
+    handler.startElementNs = &Impl::OnStartElement;
+    handler.endElementNs = &Impl::OnEndElement;
+    handler.characters = &Impl::OnCharacters;
+    handler.ignorableWhitespace = &Impl::OnCharacters;
+    handler.cdataBlock = &Impl::OnCdata;
+    handler.comment = &Impl::OnComment;
+    handler.processingInstruction = &Impl::OnProcessingInstruction;
+    handler.reference = &Impl::OnReference;
+    handler.internalSubset = &Impl::OnInternalSubset;
+    handler.entityDecl = &Impl::OnEntityDecl;
+    handler.unparsedEntityDecl = &Impl::OnUnparsedEntityDecl;
+    handler.warning = nullptr;
+    handler.error = nullptr;
+    handler.fatalError = nullptr;
+    handler.serror = &Impl::OnError;
+    parser.reset(xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr));
+    if (!parser) {
       SetError(L"the document is empty or cannot be parsed", 1);
       return false;
     }
-    xmlTextReaderSetStructuredErrorHandler(reader.get(), &Impl::OnError, this);
+    parser->_private = this;
+    parser->linenumbers = 1;
+    parser->dictNames = 1;
+    xmlCtxtUseOptions(parser.get(), kSafeParseOptions);
+    xmlCharEncodingHandlerPtr utf8Handler = xmlFindCharEncodingHandler("UTF-8");
+    if (utf8Handler != nullptr) xmlSwitchToEncoding(parser.get(), utf8Handler);
+    nodes.reserve(256);
+    attributes.reserve(1024);
+    texts.reserve(kPiecesPerParse * kPieceSize);
     return true;
   }
 
-  // A document type that declares entities is refused: only the predefined entities are expanded.
-  bool DeclaresEntities() {
-    xmlNodePtr node = xmlTextReaderCurrentNode(reader.get());
-    if (node == nullptr || node->type != XML_DTD_NODE) return false;
-    auto* dtd = reinterpret_cast<xmlDtdPtr>(node);
-    auto count = [](void* table) { return table == nullptr ? 0 : xmlHashSize(static_cast<xmlHashTablePtr>(table)); };
-    return count(dtd->entities) > 0 || count(dtd->pentities) > 0;
+  // Whether the next node may be read now: it is complete, and after a fault it was made readable by the last
+  // piece at which xmlTextReader stopped before the fault. The marks grow along the queue.
+  bool IsNextReadable() const {
+    if (next >= nodes.size()) return false;
+    return parseError ? nodes[next].readableFrom <= lastStop : nodes[next].readableFrom != kStillOpen;
+  }
+
+  // Parses the next pieces, first dropping the nodes already read (a growing last node is kept, moved to the
+  // front). False when the input had ended already.
+  bool ParseMore() {
+    if (finished) return false;
+    if (next == nodes.size()) {
+      nodes.clear();
+      attributes.clear();
+      texts.clear();
+    } else if (next > 0) {
+      // The nodes not read yet (a growing or waiting few) move to the front with their texts and attributes.
+      const std::uint32_t textBase = nodes[next].valueAt;
+      const std::uint32_t attributeBase = nodes[next].firstAttribute;
+      nodes.erase(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(next));
+      texts.erase(0, textBase);
+      attributes.erase(attributes.begin(), attributes.begin() + attributeBase);
+      for (Node& node : nodes) {
+        node.valueAt -= textBase;
+        node.firstAttribute -= attributeBase;
+        node.endAttribute -= attributeBase;
+      }
+      for (Attribute& attribute : attributes) attribute.valueAt -= textBase;
+    }
+    next = 0;
+    current = 0;
+    for (int i = 0; i < kPiecesPerParse && !finished && !parseError && !(refusedType && gateOpen); ++i) {
+      ++piece;
+      const std::size_t left = document.size() - fed;
+      // The 4 bytes that xmlTextReader starts the parser with reach it with the end when there are no more.
+      if (left == 0 || (fed == 0 && left == kFirstPieceSize)) {
+        xmlParseChunk(parser.get(), document.data() + fed, static_cast<int>(left), 1);
+        fed += left;
+        Finish();
+        break;
+      }
+      const std::size_t step = fed == 0 ? kFirstPieceSize + kPieceSize : kPieceSize;
+      const std::size_t size = left >= step ? step : left;
+      pieceStartsElement = false;
+      xmlParseChunk(parser.get(), document.data() + fed, static_cast<int>(size), 0);
+      fed += size;
+      // xmlTextReader parses on past a full piece in which no element started.
+      if (!parseError && (pieceStartsElement || size < step)) lastStop = piece;
+      if (!gateOpen && !parseError && openElements > 0) OpenGate();
+    }
+    return true;
   }
 
   XmlReadResult Read(XmlNodeType* type) {
@@ -365,80 +777,74 @@ struct XmlReader::Impl {
       return Stop(XmlReadResult::Error);
     }
     if (state != XmlReadResult::Ok) return state;
-    if (!reader) return Stop(XmlReadResult::Error);
-    elementEmpty = false;
+    if (!parser) return Stop(XmlReadResult::Error);
     onDeclaration = false;
+    onAttribute = false;
     if (pendingDeclaration) {
       // libxml2 does not report the declaration as a node; XmlLite does, first.
       pendingDeclaration = false;
       onDeclaration = true;
       positioned = true;
-      current = XmlNodeType::XmlDeclaration;
       if (type != nullptr) *type = XmlNodeType::XmlDeclaration;
       return XmlReadResult::Ok;
     }
+    positioned = false;
+    // The node read last is dropped with its chunk only when the next one is wanted.
     for (;;) {
-      int rc = xmlTextReaderRead(reader.get());
-      if (rc < 0 || parseError) {
-        if (!parseError) SetError(L"the document is malformed", xmlTextReaderGetParserLineNumber(reader.get()));
-        return Stop(XmlReadResult::Error);
-      }
-      if (rc == 0) return Stop(XmlReadResult::EndOfInput);
-      XmlNodeType mapped;
-      switch (xmlTextReaderNodeType(reader.get())) {
-        case XML_READER_TYPE_ELEMENT:
-          mapped = XmlNodeType::Element;
-          elementEmpty = xmlTextReaderIsEmptyElement(reader.get()) == 1;
-          break;
-        case XML_READER_TYPE_TEXT:
-          mapped = XmlNodeType::Text;
-          break;
-        case XML_READER_TYPE_CDATA:
-          mapped = XmlNodeType::CDATA;
-          break;
-        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
-          mapped = XmlNodeType::ProcessingInstruction;
-          break;
-        case XML_READER_TYPE_COMMENT:
-          mapped = XmlNodeType::Comment;
-          break;
-        case XML_READER_TYPE_DOCUMENT_TYPE:
-          if (DeclaresEntities()) {
-            SetError(L"entity declarations are not supported", xmlTextReaderGetParserLineNumber(reader.get()));
-            return Stop(XmlReadResult::Error);
-          }
-          mapped = XmlNodeType::DocumentType;
-          break;
-        case XML_READER_TYPE_WHITESPACE:
-        case kLibxmlSignificantWhitespace:
-          mapped = XmlNodeType::Whitespace;
-          break;
-        case XML_READER_TYPE_END_ELEMENT:
-          mapped = XmlNodeType::EndElement;
-          break;
-        case kLibxmlEntityReference:
-          SetError(L"a reference to an entity that is not predefined", xmlTextReaderGetParserLineNumber(reader.get()));
+      if (IsNextReadable()) break;
+      if (parseError) return Stop(XmlReadResult::Error);
+      if (!ParseMore()) {
+        if (!parser->wellFormed) {
+          SetError(L"the document is malformed", ParserLine());
           return Stop(XmlReadResult::Error);
-        default:
-          // Nodes that XmlLite does not report (entity and document fragment bounds, notations).
-          continue;
+        }
+        return Stop(XmlReadResult::EndOfInput);
       }
-      positioned = true;
-      current = mapped;
-      if (type != nullptr) *type = mapped;
-      return XmlReadResult::Ok;
     }
+    current = next++;
+    Node& node = nodes[current];
+    if (node.type == XmlNodeType::DocumentType && node.entities > 0) {
+      SetError(L"entity declarations are not supported", ParserLine());
+      return Stop(XmlReadResult::Error);
+    }
+    if (node.type == XmlNodeType::Text) {
+      // Text of blanks only is whitespace, as xmlTextReader tells it.
+      const std::string_view text = Value(node.valueAt, node.valueSize);
+      if (std::all_of(text.begin(), text.end(), IsXmlBlank)) node.type = XmlNodeType::Whitespace;
+    }
+    positioned = true;
+    if (type != nullptr) *type = node.type;
+    return XmlReadResult::Ok;
   }
 
-  bool IsOnAttribute() const { return positioned && current == XmlNodeType::Attribute; }
+  std::string_view Value(std::uint32_t at, std::uint32_t size) const { return std::string_view(texts).substr(at, size); }
 
-  XmlNodeType NodeType() const { return positioned ? current : XmlNodeType::None; }
+  const Node* At() const { return positioned && !onDeclaration ? &nodes[current] : nullptr; }
+
+  XmlNodeType NodeType() const {
+    if (!positioned) return XmlNodeType::None;
+    if (onDeclaration) return XmlNodeType::XmlDeclaration;
+    return onAttribute ? XmlNodeType::Attribute : nodes[current].type;
+  }
+
+  const std::wstring& WideNameOf(const xmlChar* name) {
+    const std::size_t slot = (reinterpret_cast<std::uintptr_t>(name) >> 3) % std::size(names);
+    WideName& entry = names[slot];
+    if (entry.name != name) {
+      kel::WidenInto(std::string_view(reinterpret_cast<const char*>(name)), entry.wide);
+      entry.name = name;
+    }
+    return entry.wide;
+  }
 
   // Attribute stepping from the element or one of its attributes; the reader stays where it was on false.
-  bool MoveToAttribute(int (*move)(xmlTextReaderPtr)) {
-    if (!positioned || (current != XmlNodeType::Element && current != XmlNodeType::Attribute)) return false;
-    if (move(reader.get()) != 1) return false;
-    current = XmlNodeType::Attribute;
+  bool MoveToAttribute(bool first) {
+    const Node* node = At();
+    if (node == nullptr || node->type != XmlNodeType::Element) return false;
+    const std::uint32_t to = first || !onAttribute ? node->firstAttribute : attribute + 1;
+    if (to >= node->endAttribute) return false;
+    attribute = to;
+    onAttribute = true;
     return true;
   }
 };
@@ -475,26 +881,14 @@ bool XmlReader::GetLocalName(std::wstring& name) const {
     name = L"xml";
     return true;
   }
-  switch (m_impl->NodeType()) {
-    case XmlNodeType::Element:
-    case XmlNodeType::EndElement:
-    case XmlNodeType::Attribute:
-    case XmlNodeType::ProcessingInstruction:
-    case XmlNodeType::DocumentType:
-      break;
-    case XmlNodeType::None:
-      return false;
-    case XmlNodeType::Text:
-    case XmlNodeType::CDATA:
-    case XmlNodeType::Comment:
-    case XmlNodeType::Whitespace:
-    case XmlNodeType::XmlDeclaration:
-      name.clear();
-      return true;
+  const Impl::Node& node = m_impl->nodes[m_impl->current];
+  const xmlChar* local = m_impl->onAttribute ? m_impl->attributes[m_impl->attribute].name : node.name;
+  if (local == nullptr) {
+    // Text, whitespace, comment and CDATA nodes have no name.
+    name.clear();
+    return true;
   }
-  const xmlChar* local = xmlTextReaderConstLocalName(m_impl->reader.get());
-  if (local == nullptr) return false;
-  WidenInto(reinterpret_cast<const char*>(local), name);
+  name = m_impl->WideNameOf(local);
   return true;
 }
 
@@ -504,47 +898,49 @@ bool XmlReader::GetValue(std::wstring& value) const {
     value.clear();
     return true;
   }
-  const xmlChar* text = xmlTextReaderConstValue(m_impl->reader.get());
-  WidenInto(reinterpret_cast<const char*>(text), value);
+  const Impl::Node& node = m_impl->nodes[m_impl->current];
+  if (m_impl->onAttribute) {
+    const Impl::Attribute& attribute = m_impl->attributes[m_impl->attribute];
+    WidenInto(m_impl->Value(attribute.valueAt, attribute.valueSize), value);
+    return true;
+  }
+  WidenInto(m_impl->Value(node.valueAt, node.valueSize), value);
   return true;
 }
 
-bool XmlReader::MoveToFirstAttribute() { return m_impl->MoveToAttribute(xmlTextReaderMoveToFirstAttribute); }
+bool XmlReader::MoveToFirstAttribute() { return m_impl->MoveToAttribute(true); }
 
-bool XmlReader::MoveToNextAttribute() { return m_impl->MoveToAttribute(xmlTextReaderMoveToNextAttribute); }
+bool XmlReader::MoveToNextAttribute() { return m_impl->MoveToAttribute(false); }
 
 bool XmlReader::IsNamespaceDeclaration() const {
-  return m_impl->IsOnAttribute() && xmlTextReaderIsNamespaceDecl(m_impl->reader.get()) == 1;
+  return m_impl->positioned && m_impl->onAttribute && m_impl->attributes[m_impl->attribute].declaresNamespace;
 }
 
 bool XmlReader::MoveToElement() {
-  if (!m_impl->IsOnAttribute() || xmlTextReaderMoveToElement(m_impl->reader.get()) != 1) return false;
-  m_impl->current = XmlNodeType::Element;
+  if (!m_impl->positioned || !m_impl->onAttribute) return false;
+  m_impl->onAttribute = false;
   return true;
 }
 
 bool XmlReader::IsEmptyElement() const {
-  XmlNodeType type = m_impl->NodeType();
-  return (type == XmlNodeType::Element || type == XmlNodeType::Attribute) && m_impl->elementEmpty;
+  const Impl::Node* node = m_impl->At();
+  return node != nullptr && node->type == XmlNodeType::Element && node->empty;
 }
 
 int XmlReader::GetDepth() const {
-  if (!m_impl->positioned || m_impl->onDeclaration) return 0;
-  int depth = xmlTextReaderDepth(m_impl->reader.get());
-  return depth < 0 ? 0 : depth;
+  const Impl::Node* node = m_impl->At();
+  if (node == nullptr) return 0;
+  return node->depth + (m_impl->onAttribute ? 1 : 0);
 }
 
 int XmlReader::GetLineNumber() const {
-  if (m_impl->parseError) return m_impl->errorLine;
-  if (!m_impl->reader) return 0;
-  // The line that libxml2 recorded for the node (an attribute answers its element's); the parser's own line
-  // runs ahead of the node by what it has read in advance. libxml2 records no line past 65534.
-  if (m_impl->positioned && !m_impl->onDeclaration) {
-    const xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader.get());
-    const long line = node != nullptr ? xmlGetLineNo(node) : -1;
-    if (line > 0 && line < 65535) return static_cast<int>(line);
-  }
-  return xmlTextReaderGetParserLineNumber(m_impl->reader.get());
+  // A fault found ahead of the nodes still to be read is told once Read reports it.
+  if (m_impl->parseError && !m_impl->positioned) return m_impl->errorLine;
+  // The line the tree builder gives the node (an attribute and an end tag answer their element's); the
+  // parser's own line runs ahead of the node by what it has read in advance. No line is kept past 65534.
+  const Impl::Node* node = m_impl->At();
+  if (node != nullptr && node->line > 0 && node->line < 65535) return node->line;
+  return m_impl->ParserLine();
 }
 
 const std::wstring& XmlReader::GetErrorText() const { return m_impl->errorText; }

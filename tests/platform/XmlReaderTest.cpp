@@ -161,6 +161,153 @@ TEST(XmlReader, ReportsDeclarationProcessingInstructionCdataAndText) {
   EXPECT_EQ(last, XmlReadResult::EndOfInput);
 }
 
+// Long runs reach the parser in many pieces, and references split text: each run is still one node.
+TEST(XmlReader, JoinsTextCdataAndCommentsThatSpanManyPieces) {
+  std::string text, textXml;
+  for (int i = 0; i < 700; ++i) {
+    text += "abc&<\u00e9";
+    textXml += "abc&amp;&#60;\xc3\xa9";
+  }
+  const std::string cdata(3000, 'c');
+  const std::string comment(2000, 'm');
+  const std::string blanks(1500, ' ');
+  const std::string xml = "<r>" + textXml + "<![CDATA[" + cdata + "]]><!--" + comment + "-->" + blanks + "<e/></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  const std::vector<Node> nodes = ReadAll(reader, last);
+  std::wstring wideText;
+  ASSERT_TRUE(FromUtf8(text, wideText));
+  const std::vector<Node> expected = {
+      {XmlNodeType::Element, L"r", L"", 0, false},
+      {XmlNodeType::Text, L"", wideText, 1, false},
+      {XmlNodeType::CDATA, L"", std::wstring(cdata.begin(), cdata.end()), 1, false},
+      {XmlNodeType::Comment, L"", std::wstring(comment.begin(), comment.end()), 1, false},
+      {XmlNodeType::Whitespace, L"", std::wstring(blanks.begin(), blanks.end()), 1, false},
+      {XmlNodeType::Element, L"e", L"", 1, true},
+      {XmlNodeType::EndElement, L"r", L"", 0, false},
+  };
+  EXPECT_EQ(nodes, expected);
+  EXPECT_EQ(last, XmlReadResult::EndOfInput);
+}
+
+// An empty tag is told apart from an element with an end tag wherever it falls among the pieces.
+TEST(XmlReader, TellsEmptyTagsAtEveryOffset) {
+  for (int pad = 480; pad < 1100; ++pad) {
+    if (pad == 560) pad = 1000;
+    SCOPED_TRACE(pad);
+    const std::string xml = "<r><!--" + std::string(pad, 'x') + "--><e a='1'/><f></f><g\n/></r>";
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+    XmlReadResult last;
+    const std::vector<Node> nodes = ReadAll(reader, last);
+    ASSERT_EQ(nodes.size(), 7u);
+    EXPECT_EQ(nodes[2], (Node{XmlNodeType::Element, L"e", L"", 1, true}));
+    EXPECT_EQ(nodes[3], (Node{XmlNodeType::Element, L"f", L"", 1, false}));
+    EXPECT_EQ(nodes[4], (Node{XmlNodeType::EndElement, L"f", L"", 1, false}));
+    EXPECT_EQ(nodes[5], (Node{XmlNodeType::Element, L"g", L"", 1, true}));
+    EXPECT_EQ(last, XmlReadResult::EndOfInput);
+  }
+}
+
+// Element and attribute names, thousands of them and not only ASCII, come back as written; so do values
+// and text of characters in every UTF-8 length.
+TEST(XmlReader, ReadsManyDistinctNamesAndCharactersOfEveryLength) {
+  std::string xml = "<r>";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    xml += "<e" + n + " \xe6\x9f\xb1" + n + "='v" + n + "'/>";
+  }
+  xml += "<t v='a\xc3\xa9\xe6\x9f\xb1\xf0\x9f\x98\x80'>\xf0\x9f\x98\x80&#x1F600;\xe6\x9f\xb1</t></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  for (int i = 0; i < 3000; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+    std::wstring name, value;
+    ASSERT_TRUE(reader.GetLocalName(name));
+    ASSERT_EQ(name, L"e" + n);
+    ASSERT_TRUE(reader.MoveToFirstAttribute());
+    ASSERT_TRUE(reader.GetLocalName(name));
+    ASSERT_TRUE(reader.GetValue(value));
+    ASSERT_EQ(name, L"\u67f1" + n);
+    ASSERT_EQ(value, L"v" + n);
+  }
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  ASSERT_TRUE(reader.MoveToFirstAttribute());
+  std::wstring value;
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"a\u00e9\u67f1\U0001F600");
+  ASSERT_EQ(reader.Read(), XmlReadResult::Ok);
+  ASSERT_TRUE(reader.GetValue(value));
+  EXPECT_EQ(value, L"\U0001F600\U0001F600\u67f1");
+}
+
+// A fault far into a document ends the reading there: every node well before it is read first.
+TEST(XmlReader, ReadsTheNodesBeforeAFaultFarIntoTheDocument) {
+  constexpr int kElements = 5000;
+  std::string xml = "<r>";
+  for (int i = 0; i < kElements; ++i) xml += "<e i='" + std::to_string(10000 + i) + "'/>";
+  const std::size_t fault = xml.size();
+  xml += "<e i=1/></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  XmlReadResult last;
+  const std::vector<Node> nodes = ReadAll(reader, last);
+  EXPECT_EQ(last, XmlReadResult::Error);
+  EXPECT_FALSE(reader.GetErrorText().empty());
+  // Each element takes 15 bytes; the reader may stop up to a kilobyte before the fault.
+  EXPECT_GE(nodes.size(), static_cast<std::size_t>(kElements - 1024 / 15));
+  EXPECT_LE(nodes.size(), static_cast<std::size_t>(kElements + 1));
+  EXPECT_EQ(xml.compare(fault, 5, "<e i="), 0);
+}
+
+// How many nodes a damaged document yields before the fault is reported, as with libxml2's xmlTextReader: it
+// parses 516 bytes first and then 512 at a time, up to a piece in which an element starts, and hands over
+// nothing before the parser stands inside the document element.
+TEST(XmlReader, YieldsTheNodesBeforeAFaultAsXmlTextReaderDoes) {
+  const struct {
+    const char* what;
+    std::string xml;
+    std::size_t nodes;
+  } cases[] = {
+      {"fault in the first piece", "<r><a></b></r>", 0},
+      {"fault at the end only", "<r>", 1},
+      {"four bytes", "<r><", 0},
+      {"document element closed before the fault", "<r/><!--&e;", 0},
+      {"one text in a closed element", std::string("<r>\n\t<a>text</a>\n?/r>\0", 21), 3},
+      {"undeclared entity", "<r><a>t</a><b/>&e;</r>", 0},
+      {"fault in a later piece", "<r><a></a><b>x</b>" + std::string(600, ' ') + "<c>", 8},
+      {"fault in the piece after blanks", "<r>" + std::string(1200, ' ') + "<a/><b>&#0;</b></r>", 1},
+      {"fault after a long comment", "<r><!--" + std::string(1500, 'x') + "--><a/><b i='1'/><c i=2/></r>", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(c.xml.data(), c.xml.size()));
+    XmlReadResult last;
+    EXPECT_EQ(ReadAll(reader, last).size(), c.nodes);
+    EXPECT_EQ(last, XmlReadResult::Error);
+  }
+}
+
+// Each node answers the line libxml2's tree gives it: an element where its start tag ends, also on its
+// attributes and end tag; text where its run ends; a CDATA section its element's.
+TEST(XmlReader, AnswersTheLineOfEachNode) {
+  const std::string xml = "<r>\n<a\nx=\"1\">\n<![CDATA[c]]>t\n<!--c-->\n</a>\n<b/><c></c></r>";
+  XmlReader reader;
+  ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+  std::vector<int> lines;
+  while (reader.Read() == XmlReadResult::Ok) {
+    lines.push_back(reader.GetLineNumber());
+    if (reader.MoveToFirstAttribute()) lines.push_back(-reader.GetLineNumber());
+  }
+  // r, blank, a, a's x (negative), blank, CDATA, text, comment, blank, /a, blank, b, c, /c, /r
+  const std::vector<int> expected = {1, 2, 3, -3, 4, 3, 5, 5, 6, 3, 7, 7, 7, 7, 1};
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(XmlReader, ReadsShiftJisBackslashTildeAndCircledDigitFromFile) {
   XmlReader reader;
   ASSERT_TRUE(reader.OpenFile(KEL_FIXTURE_DIR L"/sjis_backslash_tilde_circled.xml"));
