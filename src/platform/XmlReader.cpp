@@ -532,28 +532,24 @@ struct XmlReader::Impl {
   }
 
   // Comments and instructions in the document type belong to it, not to the document's nodes.
-  static void OnComment(void* context, const xmlChar* text) {
+  static void AddOutsideSubset(void* context, XmlNodeType type, const xmlChar* name, const xmlChar* text) {
     if (static_cast<xmlParserCtxt*>(context)->inSubset != 0) return;
     Impl* found = Of(context);
     if (found == nullptr) return;
     Impl& self = *found;
     const char* value = reinterpret_cast<const char*>(text);
     const std::size_t size = value == nullptr ? 0 : std::strlen(value);
-    Node& node = self.Add(XmlNodeType::Comment, nullptr, self.openElements);
+    Node& node = self.Add(type, self.Intern(name), self.openElements);
     node.valueAt = self.Keep(value, size);
     node.valueSize = static_cast<std::uint32_t>(size);
   }
 
+  static void OnComment(void* context, const xmlChar* text) {
+    AddOutsideSubset(context, XmlNodeType::Comment, nullptr, text);
+  }
+
   static void OnProcessingInstruction(void* context, const xmlChar* target, const xmlChar* data) {
-    if (static_cast<xmlParserCtxt*>(context)->inSubset != 0) return;
-    Impl* found = Of(context);
-    if (found == nullptr) return;
-    Impl& self = *found;
-    const char* value = reinterpret_cast<const char*>(data);
-    const std::size_t size = value == nullptr ? 0 : std::strlen(value);
-    Node& node = self.Add(XmlNodeType::ProcessingInstruction, self.Intern(target), self.openElements);
-    node.valueAt = self.Keep(value, size);
-    node.valueSize = static_cast<std::uint32_t>(size);
+    AddOutsideSubset(context, XmlNodeType::ProcessingInstruction, target, data);
   }
 
   // A name that is not sure to be one of libxml2's interned texts, made one.
