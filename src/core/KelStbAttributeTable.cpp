@@ -20,8 +20,6 @@ void LogUnknownAttribute(CKelStbManager* manager, const wchar_t* className, cons
 
 namespace {
 
-bool IsXmlBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
-
 // xs:boolean in 2.0 documents: "true" (any case, as TextToBool) and "1" are true, blanks around allowed;
 // everything else is false, as TextToBool reads it. 1.x documents read TextToBool alone.
 bool ReadsTrue(const std::wstring& value, int version) {
@@ -62,17 +60,16 @@ void StoreValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value
   }
 }
 
-bool StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
+void StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
                        bool standardSpelling, std::uint32_t bit, const wchar_t* ownName,
                        const wchar_t* standardName, SpellingsRead& read, std::uint32_t& spellings,
                        CKelStbManager* manager, const wchar_t* className, const wchar_t* operation) {
-  if (!standardSpelling && (read.standard & bit)) {
+  // The other spelling already read: the own name is the one ignored, whichever came first.
+  if ((standardSpelling ? read.own : read.standard) & bit) {
     if (manager)
       manager->LogPrintf(L"%s::%s 属性[%s]は属性[%s]と重複のため無視\n", className, operation, ownName, standardName);
-    return false;
+    if (!standardSpelling) return;
   }
-  if (standardSpelling && (read.own & bit) && manager)
-    manager->LogPrintf(L"%s::%s 属性[%s]は属性[%s]と重複のため無視\n", className, operation, ownName, standardName);
   StoreValue(slot, kind, value, version);
   if (standardSpelling) {
     read.standard |= bit;
@@ -81,7 +78,6 @@ bool StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring
     read.own |= bit;
     spellings |= bit;
   }
-  return true;
 }
 
 namespace {

@@ -145,9 +145,8 @@ struct SpellingsRead {
 
 // Stores a value read for a row with a standard name, under the standard's spelling or the row's own, and
 // notes the spelling in the element's bits. A second spelling of one attribute: the standard's wins, the other
-// is logged as "<class>::<operation> 属性[%s]は属性[%s]と重複のため無視\n" (ignored name, kept name). False when
-// the value was ignored.
-bool StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
+// is logged as "<class>::<operation> 属性[%s]は属性[%s]と重複のため無視\n" (ignored name, kept name).
+void StoreSpelledValue(const FieldSlot& slot, ValueKind kind, const std::wstring& value, int version,
                        bool standardSpelling, std::uint32_t bit, const wchar_t* ownName,
                        const wchar_t* standardName, SpellingsRead& read, std::uint32_t& spellings,
                        CKelStbManager* manager, const wchar_t* className, const wchar_t* operation);

@@ -21,6 +21,9 @@ bool ReadAttribute(kel::XmlReader& reader, std::wstring& name, std::wstring& val
 // model's log. A reader error or the end of input simply stops the skip.
 void ReadEndElement(kel::XmlReader& reader);
 
+// True for the four characters that XML counts as white space.
+inline bool IsXmlBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
+
 // True when the name equals the expected one ignoring ASCII case (element and attribute names).
 bool IsSameName(const std::wstring& name, const wchar_t* expected);
 

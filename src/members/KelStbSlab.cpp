@@ -6,6 +6,7 @@
 
 #include "core/KelStbManager.h"
 #include "core/KelStbNodeid.h"
+#include "core/KelStbXml.h"
 
 //   field                               1.x name                2.0 name                type               write
 const KelStbAttribute<CKelStbSlab> CKelStbSlab::kAttributes[] = {
@@ -31,8 +32,6 @@ namespace {
 constexpr const wchar_t* kClassName = L"CKelStbSlab";
 // The 2.0 outline as the schema writes it: the node ids in the outline's order, separated by white space.
 constexpr const wchar_t* kNodeIdOrder = L"StbNodeIdOrder";
-
-bool IsXmlBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
 
 // The id a word of digits gives; false for anything else (letters, signs, more than an int holds).
 bool ParseNodeId(std::wstring_view word, int& id) {
